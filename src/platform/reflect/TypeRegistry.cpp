@@ -1,0 +1,215 @@
+#include "platform/reflect/TypeRegistry.h"
+
+#include <algorithm>
+
+#include "platform/log/Debug.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/SceneObject.h"
+
+namespace hoshi::platform {
+
+TypeRegistry& TypeRegistry::Global() {
+    static TypeRegistry registry;
+    return registry;
+}
+
+const TypeInfo* TypeRegistry::Find(const std::string& name) const {
+    auto it = by_name_.find(name);
+    return it == by_name_.end() ? nullptr : it->second;
+}
+
+const TypeInfo* TypeRegistry::Find(std::type_index type) const {
+    auto it = by_type_.find(type);
+    return it == by_type_.end() ? nullptr : it->second;
+}
+
+const EnumInfo* TypeRegistry::FindEnum(std::type_index type) const {
+    auto it = enums_.find(type);
+    return it == enums_.end() ? nullptr : &it->second;
+}
+
+const FieldInfo* TypeRegistry::FindField(const TypeInfo& info, const std::string& field) const {
+    for (const TypeInfo* t = &info; t; t = Base(*t))
+        for (auto& f : t->fields)
+            if (f.name == field) return &f;
+    return nullptr;
+}
+
+const OpInfo* TypeRegistry::FindOp(const TypeInfo& info, const std::string& op) const {
+    for (const TypeInfo* t = &info; t; t = Base(*t))
+        for (auto& o : t->ops)
+            if (o.name == op) return &o;
+    return nullptr;
+}
+
+const OpInfo* TypeRegistry::FindOp(const Component& target, const std::string& op) const {
+    const TypeInfo* info = Find(std::type_index(typeid(target)));
+    return info ? FindOp(*info, op) : nullptr;
+}
+
+std::vector<const TypeInfo*> TypeRegistry::All() const {
+    std::vector<const TypeInfo*> out;
+    for (auto& t : types_) out.push_back(t.get());
+    return out;
+}
+
+bool TypeRegistry::Invoke(Component& target, const std::string& op, const OpArg& arg) const {
+    const OpInfo* info = FindOp(target, op);
+    std::string where = target.TypeName() + " on " + (target.Object() ? target.Object()->Path() : "?");
+    if (!info) {
+        Debug::LogWarning("no operation " + op + " on " + where);
+        return false;
+    }
+    if (info->arg != arg.kind) {
+        Debug::LogWarning("operation " + op + " on " + where + " takes " + ArgKindName(info->arg) + ", not " +
+                          ArgKindName(arg.kind));
+        return false;
+    }
+    info->call(target, arg);
+    return true;
+}
+
+namespace detail {
+
+void StartOpRoutine(Component& target, Routine routine) { target.StartRoutine(std::move(routine)); }
+
+float ReadNumber(const Json& v, LoadContext& ctx) {
+    if (!v.is_number()) ctx.Fail("expected a number");
+    return v.get<float>();
+}
+
+void ReadRecord(std::type_index type, void* record, const Json& v, LoadContext& ctx) {
+    const TypeInfo* info = TypeRegistry::Global().Find(type);
+    if (!info) ctx.Fail(std::string("record type ") + type.name() + " is not registered");
+    if (!v.is_object()) ctx.Fail("expected an object for " + info->name);
+    for (auto& [key, value] : v.items()) {
+        if (key == "//") continue;
+        const FieldInfo* f = TypeRegistry::Global().FindField(*info, key);
+        if (!f) ctx.Fail("unknown field \"" + key + "\" of " + info->name);
+        WithPlace(ctx, key, [&] { f->read(record, value, ctx); });
+    }
+}
+
+int ReadEnum(std::type_index type, const Json& v, LoadContext& ctx) {
+    const EnumInfo* info = TypeRegistry::Global().FindEnum(type);
+    if (v.is_number_integer()) return v.get<int>();
+    if (!info) ctx.Fail(std::string("enum type ") + type.name() + " is not registered");
+    if (!v.is_string()) ctx.Fail("expected a name of " + info->name + " or a number");
+    for (auto& [name, value] : info->values)
+        if (name == v.get<std::string>()) return value;
+    ctx.Fail("\"" + v.get<std::string>() + "\" is not a value of " + info->name);
+}
+
+void ReadObjectRef(SceneObject*& out, const Json& v, LoadContext& ctx) {
+    out = nullptr;
+    if (v.is_null()) return;
+    if (!v.is_string()) ctx.Fail("expected a reference \"@Path/To/Object\" or null");
+    SceneObject** slot = &out;
+    ctx.Defer([slot, ref = v.get<std::string>(), base = ctx.base, where = ctx.place, &ctx] {
+        *slot = ctx.ResolveObject(ref, base, where);
+    });
+}
+
+void ReadComponentRef(const Json& v, LoadContext& ctx, std::function<void(Component*)> assign,
+                      std::function<bool(Component*)> fits) {
+    assign(nullptr);
+    if (v.is_null()) return;
+    if (!v.is_string()) ctx.Fail("expected a reference \"@Path/To/Object#Type\" or null");
+    ctx.Defer([assign = std::move(assign), fits = std::move(fits), ref = v.get<std::string>(), base = ctx.base,
+               where = ctx.place, &ctx] { assign(ctx.ResolveComponent(ref, base, where, fits, "matching")); });
+}
+
+namespace {
+
+OpArg ReadArg(ArgKind kind, const Json* v, LoadContext& ctx, SceneObject* base, const ContentPlace& where) {
+    const bool absent = !v || v->is_null();
+    switch (kind) {
+        case ArgKind::None:
+            if (!absent) where.Fail("the operation takes no argument");
+            return OpArg::None();
+        case ArgKind::Bool:
+            if (absent || !v->is_boolean()) where.Fail("the operation takes true or false as \"arg\"");
+            return OpArg::Bool(v->get<bool>());
+        case ArgKind::Int:
+            if (absent || !v->is_number_integer()) where.Fail("the operation takes a whole number as \"arg\"");
+            return OpArg::Int(v->get<int>());
+        case ArgKind::Float:
+            if (absent || !v->is_number()) where.Fail("the operation takes a number as \"arg\"");
+            return OpArg::Float(v->get<float>());
+        case ArgKind::String:
+            if (absent || !v->is_string()) where.Fail("the operation takes a string as \"arg\"");
+            return OpArg::String(v->get<std::string>());
+        case ArgKind::Object:
+            if (absent) return OpArg::Object(nullptr);
+            if (!v->is_string()) where.Fail("the operation takes an object reference as \"arg\"");
+            return OpArg::Object(ctx.ResolveObject(v->get<std::string>(), base, where));
+    }
+    return {};
+}
+
+}  // namespace
+
+void ReadEventSlot(EventSlot& out, const Json& v, LoadContext& ctx) {
+    if (!v.is_array()) ctx.Fail("expected a list of {\"target\", \"op\", \"arg\"} entries");
+    out.entries.clear();
+    out.entries.resize(v.size());
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        WithPlace(ctx, std::to_string(i), [&] {
+            const Json& e = v[i];
+            if (!e.is_object() || !e.contains("target") || !e.contains("op") || !e["target"].is_string() ||
+                !e["op"].is_string())
+                ctx.Fail("an entry needs \"target\" (a reference) and \"op\" (a name)");
+            for (auto& [key, _] : e.items())
+                if (key != "target" && key != "op" && key != "arg" && key != "//")
+                    ctx.Fail("unknown key \"" + key + "\" in an event entry");
+            EventEntry* entry = &out.entries[i];
+            entry->op = e["op"].get<std::string>();
+            std::string ref = e["target"].get<std::string>();
+            std::optional<Json> arg;
+            if (e.contains("arg")) arg = e["arg"];
+            ctx.Defer([entry, ref, arg, base = ctx.base, where = ctx.place, &ctx] {
+                const Json* a = arg ? &*arg : nullptr;
+                SceneObject* obj = ctx.ResolveObject(ref, base, where);
+                const auto hash = ref.find('#');
+                const std::string type = hash == std::string::npos ? "" : ref.substr(hash + 1);
+                for (std::size_t c = 0; c < obj->ComponentCount(); ++c) {
+                    Component* comp = obj->ComponentAt(c);
+                    if (!type.empty() && comp->TypeName() != type) continue;
+                    if (const OpInfo* op = TypeRegistry::Global().FindOp(*comp, entry->op)) {
+                        entry->target = Ref<Component>(comp);
+                        entry->arg = ReadArg(op->arg, a, ctx, base, where);
+                        return;
+                    }
+                }
+                if (type.empty() && entry->op == "SetActive") {
+                    entry->target_object = Ref<SceneObject>(obj);
+                    entry->arg = ReadArg(ArgKind::Bool, a, ctx, base, where);
+                    return;
+                }
+                where.Fail("no component " + (type.empty() ? std::string() : type + " ") + "on " + obj->Path() +
+                           " has the operation \"" + entry->op + "\"");
+            });
+        });
+    }
+}
+
+}  // namespace detail
+
+void FieldIO<Color>::Read(Color& out, const Json& v, LoadContext& ctx) {
+    if (v.is_string()) {
+        const std::string s = v.get<std::string>();
+        auto hex = [&](std::size_t at) {
+            return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f;
+        };
+        if ((s.size() != 7 && s.size() != 9) || s[0] != '#' ||
+            s.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
+            ctx.Fail("expected a colour \"#rrggbb\" or \"#rrggbbaa\", got \"" + s + "\"");
+        out = {hex(1), hex(3), hex(5), s.size() == 9 ? hex(7) : 1.0f};
+        return;
+    }
+    if (!v.is_array() || (v.size() != 3 && v.size() != 4)) ctx.Fail("expected [r, g, b], [r, g, b, a] or \"#rrggbb\"");
+    out = {detail::ReadNumber(v[0], ctx), detail::ReadNumber(v[1], ctx), detail::ReadNumber(v[2], ctx),
+           v.size() == 4 ? detail::ReadNumber(v[3], ctx) : 1.0f};
+}
+
+}  // namespace hoshi::platform

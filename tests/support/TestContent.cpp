@@ -1,0 +1,30 @@
+#include "support/TestContent.h"
+
+#include <fstream>
+#include <random>
+#include <stdexcept>
+
+namespace hoshi::test {
+
+TestContent::TestContent() {
+    std::random_device rd;
+    dir_ = std::filesystem::temp_directory_path() / ("hoshi-test-" + std::to_string(rd()) + std::to_string(rd()));
+    std::filesystem::create_directories(dir_);
+}
+
+TestContent::~TestContent() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+}
+
+void TestContent::Write(const std::string& relative, const std::string& text) const {
+    auto path = dir_ / relative;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary);
+    if (!out) throw std::runtime_error("cannot write " + path.string());
+    out << text;
+}
+
+std::string RepoContent() { return std::string(HOSHI_SOURCE_DIR) + "/content"; }
+
+}  // namespace hoshi::test

@@ -1,0 +1,27 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+namespace hoshi::test {
+
+// A throw-away content folder for one test: write scene, prefab and text files into it.
+class TestContent {
+public:
+    TestContent();
+    ~TestContent();
+    TestContent(const TestContent&) = delete;
+    TestContent& operator=(const TestContent&) = delete;
+
+    const std::filesystem::path& Dir() const { return dir_; }
+    std::string DirString() const { return dir_.string(); }
+    // Writes `text` to `relative` (e.g. "scenes/A.json"), creating folders.
+    void Write(const std::string& relative, const std::string& text) const;
+
+private:
+    std::filesystem::path dir_;
+};
+
+// The repository's own content folder.
+std::string RepoContent();
+
+}  // namespace hoshi::test
