@@ -1,12 +1,18 @@
 #include "app/Registration.h"
 
 #include "platform/reflect/TypeRegistry.h"
+#include "platform/ui/Widget.h"
 
 namespace hoshi {
 
 void RegisterAllTypes() {
-    auto& r = platform::TypeRegistry::Global();
-    (void)r;
+    using namespace platform;
+    auto& r = TypeRegistry::Global();
+    r.AddEnum<Pivot>("Pivot", {{"TopLeft", Pivot::TopLeft}, {"Top", Pivot::Top}, {"TopRight", Pivot::TopRight},
+                               {"Left", Pivot::Left}, {"Center", Pivot::Center}, {"Right", Pivot::Right},
+                               {"BottomLeft", Pivot::BottomLeft}, {"Bottom", Pivot::Bottom},
+                               {"BottomRight", Pivot::BottomRight}});
+    r.Add<Widget>("Widget");
 }
 
 }  // namespace hoshi
