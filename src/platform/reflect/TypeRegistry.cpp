@@ -85,8 +85,10 @@ void ReadRecord(std::type_index type, void* record, const Json& v, LoadContext& 
     for (auto& [key, value] : v.items()) {
         if (key == "//") continue;
         const FieldInfo* f = TypeRegistry::Global().FindField(*info, key);
-        if (!f) ctx.Fail("unknown field \"" + key + "\" of " + info->name);
-        WithPlace(ctx, key, [&] { f->read(record, value, ctx); });
+        WithPlace(ctx, key, [&, &key = key, &value = value] {
+            if (!f) ctx.Fail("unknown field \"" + key + "\" of " + info->name);
+            f->read(record, value, ctx);
+        });
     }
 }
 

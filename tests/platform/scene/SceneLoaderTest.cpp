@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "platform/frame/Engine.h"
+#include "platform/log/Debug.h"
+#include "support/Probe.h"
+#include "support/TestContent.h"
+
+namespace hoshi::platform {
+namespace {
+
+using test::Probe;
+
+class SceneLoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Probe::Register();
+        Probe::Journal().clear();
+    }
+    Probe* ProbeAt(const std::string& path) {
+        SceneObject* o = engine.Scenes().FindPath(path);
+        return o ? o->GetComponent<Probe>() : nullptr;
+    }
+
+    test::TestContent content;
+    Engine engine{EngineOptions{content.DirString()}};
+};
+
+TEST_F(SceneLoaderTest, ReadsEveryFieldKindAndResolvesReferences) {
+    content.Write("text/lines.json", R"([{"speaker": "ミナ", "face": 2}, {"speaker": "End"}])");
+    content.Write("scenes/Kinds.json", R"({"objects": [
+        {"name": "Room", "pos": [1, 2, 3], "rot": [0, 0, 45], "scale": [2, 2], "size": [64, 32],
+         "layer": "UI", "tag": "Screen",
+         "components": [{"type": "Probe", "label": "教室", "flag": true, "count": 3, "ratio": 0.5,
+                         "offset": [4, 5], "tint": "#ff800080", "mood": "Curious",
+                         "other": "@Room/Desk", "peer": "@Room/Desk#Probe",
+                         "list": ["@Room", "@Room/Desk"], "lines": {"$include": "text/lines.json"}}],
+         "children": [{"name": "Desk", "components": [{"type": "Probe", "mood": 2, "tint": [0, 1, 0]}]}]}
+    ]})");
+    ASSERT_TRUE(engine.Scenes().LoadNow("Kinds"));
+    Probe* p = ProbeAt("Room");
+    Probe* desk = ProbeAt("Room/Desk");
+    ASSERT_TRUE(p && desk);
+    SceneObject* room = p->Object();
+    EXPECT_EQ(room->position, (Vec3{1, 2, 3}));
+    EXPECT_EQ(room->scale, (Vec3{2, 2, 1}));
+    EXPECT_EQ(room->size, (Vec2{64, 32}));
+    EXPECT_EQ(room->Child("Desk")->Layer(), "UI");
+    EXPECT_EQ(room->Tag(), "Screen");
+    EXPECT_EQ(p->label, "教室");
+    EXPECT_TRUE(p->flag);
+    EXPECT_EQ(p->count, 3);
+    EXPECT_FLOAT_EQ(p->ratio, 0.5f);
+    EXPECT_EQ(p->offset, (Vec3{4, 5, 0}));
+    EXPECT_NEAR(p->tint.g, 128 / 255.0f, 1e-6);
+    EXPECT_NEAR(p->tint.a, 128 / 255.0f, 1e-6);
+    EXPECT_EQ(p->mood, Probe::Mood::Curious);
+    EXPECT_EQ(desk->mood, Probe::Mood::Alarmed);
+    EXPECT_EQ(desk->tint, (Color{0, 1, 0, 1}));
+    EXPECT_EQ(p->other, desk->Object());
+    EXPECT_EQ(p->peer, desk);
+    EXPECT_EQ(p->list, (std::vector<SceneObject*>{room, desk->Object()}));
+    ASSERT_EQ(p->lines.size(), 2u);
+    EXPECT_EQ(p->lines[0].speaker, "ミナ");
+    EXPECT_EQ(p->lines[0].face, 2);
+    EXPECT_EQ(p->lines[1].speaker, "End");
+}
+
+TEST_F(SceneLoaderTest, EventSlotCallsOperationsInOrderAndSkipsTargetsThatAreGone) {
+    content.Write("scenes/Slots.json", R"({"objects": [
+        {"name": "Bell", "components": [{"type": "Probe", "on_poke": [
+            {"target": "@Lamp", "op": "Poke"},
+            {"target": "@Lamp#Probe", "op": "Add", "arg": 2},
+            {"target": "@Lamp", "op": "Say", "arg": "こんにちは"},
+            {"target": "@Lamp", "op": "Pick", "arg": "@Bell"},
+            {"target": "@Door", "op": "SetActive", "arg": false},
+            {"target": "@Door", "op": "Poke"}]}]},
+        {"name": "Lamp", "components": [{"type": "Probe"}]},
+        {"name": "Door", "components": [{"type": "Probe"}]}
+    ]})");
+    ASSERT_TRUE(engine.Scenes().LoadNow("Slots"));
+    Probe* bell = ProbeAt("Bell");
+    Probe::Journal().clear();
+    bell->on_poke.Invoke();
+    EXPECT_EQ(Probe::Journal(), (std::vector<std::string>{"Lamp.Poke", "Lamp.Add 2", "Lamp.Say こんにちは",
+                                                          "Lamp.Pick Bell", "Door.OnDisable", "Door.Poke"}));
+    const std::string two = "2";
+    EXPECT_TRUE(bell->on_poke.Calls("Add", &two));
+    EXPECT_FALSE(bell->on_poke.Calls("Add", &bell->label));
+
+    engine.Scenes().Destroy(engine.Scenes().Find("Lamp"));
+    engine.StepFixed();
+    CaptureSink log;
+    Probe::Journal().clear();
+    bell->on_poke.Invoke();
+    EXPECT_EQ(Probe::Journal(), (std::vector<std::string>{"Door.Poke"}));
+    EXPECT_TRUE(log.Contains("the target of Poke is gone"));
+}
+
+TEST_F(SceneLoaderTest, PrefabInstancesResolveTheirOwnPartsAndTakeOverrides) {
+    content.Write("prefabs/Lamp.json", R"({"object": {"name": "Lamp", "children": [
+        {"name": "Bulb", "components": [{"type": "Probe", "label": "bulb", "other": "@", "peer": "@Switch#Probe"}]},
+        {"name": "Switch", "components": [{"type": "Probe", "count": 1}]}]}})");
+    content.Write("prefabs/Desk.json", R"({"object": {"name": "Desk", "children": [
+        {"prefab": "Lamp", "name": "DeskLamp"}]}})");
+    content.Write("scenes/Prefabs.json", R"({"objects": [
+        {"prefab": "Lamp", "name": "Left"},
+        {"prefab": "Lamp", "name": "Right", "pos": [100, 0],
+         "set": {"Switch#Probe": {"count": 7}, "Bulb": {"active": false}, "Bulb#Probe": {"other": "@Left"}}},
+        {"prefab": "Desk"}
+    ]})");
+    ASSERT_TRUE(engine.Scenes().LoadNow("Prefabs"));
+    Probe* left_bulb = ProbeAt("Left/Bulb");
+    Probe* right_bulb = ProbeAt("Right/Bulb");
+    ASSERT_TRUE(left_bulb && right_bulb);
+    EXPECT_EQ(left_bulb->other, engine.Scenes().Find("Left"));
+    EXPECT_EQ(left_bulb->peer, ProbeAt("Left/Switch"));
+    EXPECT_EQ(right_bulb->peer, ProbeAt("Right/Switch"));
+    EXPECT_EQ(right_bulb->other, engine.Scenes().Find("Left"));  // the override wins
+    EXPECT_EQ(ProbeAt("Right/Switch")->count, 7);
+    EXPECT_EQ(ProbeAt("Left/Switch")->count, 1);
+    EXPECT_FALSE(right_bulb->Object()->ActiveSelf());
+    EXPECT_EQ(engine.Scenes().Find("Right")->position.x, 100);
+    EXPECT_EQ(ProbeAt("Desk/DeskLamp/Bulb")->peer, ProbeAt("Desk/DeskLamp/Switch"));
+
+    SceneObject* spawned = engine.Scenes().Instantiate("Lamp", engine.Scenes().Find("Left"));
+    ASSERT_NE(spawned, nullptr);
+    EXPECT_EQ(spawned->Child("Bulb")->GetComponent<Probe>()->other, spawned);
+}
+
+// Every malformed file names the file, the place and the problem; nothing of it loads and the
+// scene that was there stays.
+TEST_F(SceneLoaderTest, MalformedFilesAreRefusedWithFileJsonPathAndProblem) {
+    struct Case {
+        const char* what;
+        const char* scene;
+        std::vector<const char*> message;
+    };
+    const Case cases[] = {
+        {"syntax", R"({"objects": [ {"name": "A", } ]})", {"scenes/Bad.json", "not valid JSON"}},
+        {"top level", R"({"things": []})", {"scenes/Bad.json", "{\"objects\": [...]}"}},
+        {"no name", R"({"objects": [{"pos": [0, 0]}]})", {"/objects/0", "needs a \"name\""}},
+        {"object key", R"({"objects": [{"name": "A", "colour": 1}]})", {"/objects/0/colour", "unknown object key"}},
+        {"layer", R"({"objects": [{"name": "A", "layer": "Top"}]})", {"/objects/0/layer", "\"UI\" or \"Default\""}},
+        {"type", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
+         {"/objects/0/components/0", "(object A)", "unknown component type \"Nope\""}},
+        {"field", R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Probe", "colour": 1}]}]}]})",
+         {"/objects/0/children/0/components/0/colour", "(object A/B)", "unknown field \"colour\" of Probe"}},
+        {"kind", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": "three"}]}]})",
+         {"/objects/0/components/0/count", "expected a whole number"}},
+        {"enum", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "mood": "Sleepy"}]}]})",
+         {"/mood", "\"Sleepy\" is not a value of Mood"}},
+        {"colour", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "tint": "#12"}]}]})",
+         {"/tint", "expected a colour"}},
+        {"dangling", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "other": "@A/Ghost"}]}]})",
+         {"/objects/0/components/0/other", "no object at \"A/Ghost\""}},
+        {"no component", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "peer": "@B"}]}, {"name": "B"}]})",
+         {"/peer", "no matching component on B"}},
+        {"record field", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "lines": [{"who": 1}]}]}]})",
+         {"/lines/0/who", "unknown field \"who\" of ProbeLine"}},
+        {"slot op", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "on_poke": [{"target": "@A", "op": "Fly"}]}]}]})",
+         {"/on_poke/0", "has the operation \"Fly\""}},
+        {"slot arg", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "on_poke": [{"target": "@A", "op": "Add", "arg": "x"}]}]}]})",
+         {"/on_poke/0", "takes a whole number"}},
+        {"prefab", R"({"objects": [{"prefab": "Missing"}]})", {"/objects/0", "prefab \"Missing\"", "file not found"}},
+        {"override", R"({"objects": [{"prefab": "Lamp", "set": {"Nope#Probe": {"count": 1}}}]})",
+         {"/set/Nope#Probe", "no object \"Nope\" inside the prefab instance Lamp"}},
+        {"include", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "lines": {"$include": "../secret.json"}}]}]})",
+         {"stay inside the content folder"}},
+    };
+    content.Write("prefabs/Lamp.json", R"({"object": {"name": "Lamp", "components": [{"type": "Probe"}]}})");
+    content.Write("scenes/Good.json", R"({"objects": [{"name": "Keep", "components": [{"type": "Probe"}]}]})");
+    ASSERT_TRUE(engine.Scenes().LoadNow("Good"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A fresh engine each time: the loader caches parsed files.
+        content.Write("scenes/Bad.json", c.scene);
+        SceneLoader loader(content.DirString());
+        try {
+            loader.LoadScene("Bad");
+            ADD_FAILURE() << "loaded";
+        } catch (const ContentError& e) {
+            for (const char* part : c.message) EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what();
+        }
+        CaptureSink log;
+        engine.Scenes().Loader() = SceneLoader(content.DirString());
+        EXPECT_FALSE(engine.Scenes().LoadNow("Bad"));
+        EXPECT_TRUE(log.Contains("scene \"Bad\" not loaded: scenes/Bad.json") || log.Contains("not loaded:"));
+        EXPECT_EQ(engine.Scenes().ActiveSceneName(), "Good");
+        EXPECT_NE(engine.Scenes().Find("Keep"), nullptr);
+        EXPECT_EQ(engine.Scenes().Find("A"), nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace hoshi::platform
