@@ -56,13 +56,15 @@ private:
     std::vector<std::function<void()>> fixups_;
 };
 
-// Runs `fn` with the context's place moved to `key` (restored afterwards).
+// Runs `fn` with the context's place moved to `key` (restored afterwards; after an error the
+// place is left where the error was).
 template <class Fn>
-void WithPlace(LoadContext& ctx, const std::string& key, Fn&& fn) {
-    ContentPlace saved = ctx.place;
-    ctx.place = ctx.At(key);
+void WithPlace(LoadContext& ctx, std::string_view key, Fn&& fn) {
+    const std::size_t length = ctx.place.pointer.size();
+    ctx.place.pointer += '/';
+    ctx.place.pointer += key;
     fn();
-    ctx.place = std::move(saved);
+    ctx.place.pointer.resize(length);
 }
 
 }  // namespace hoshi::platform

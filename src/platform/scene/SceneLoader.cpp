@@ -54,28 +54,32 @@ const Json& SceneLoader::ReadJson(const std::string& relative_path) {
     } catch (const Json::parse_error& e) {
         throw ContentError(relative_path, "", "", std::string("not valid JSON: ") + e.what());
     }
-    Json expanded = Expand(parsed, relative_path, "", 0);
-    return cache_.emplace(relative_path, std::move(expanded)).first->second;
+    Expand(parsed, relative_path);
+    return cache_.emplace(relative_path, std::move(parsed)).first->second;
 }
 
-Json SceneLoader::Expand(const Json& v, const std::string& file, const std::string& pointer, int depth) {
+// Replaces every {"$include": path} inside `v` with that file's JSON, in place.
+void SceneLoader::Expand(Json& v, const std::string& file) {
     if (v.is_object()) {
-        if (v.contains("$include")) {
-            if (v.size() != 1 || !v["$include"].is_string())
-                throw ContentError(file, pointer, "", "{\"$include\": \"path\"} takes one path and nothing else");
-            if (depth >= kMaxIncludeDepth) throw ContentError(file, pointer, "", "includes nested too deeply");
-            return ReadJson(v["$include"].get<std::string>());
+        if (auto it = v.find("$include"); it != v.end()) {
+            if (v.size() != 1 || !it->is_string())
+                throw ContentError(file, "", "", "{\"$include\": \"path\"} takes one path and nothing else");
+            if (include_depth_ >= kMaxIncludeDepth)
+                throw ContentError(file, "", "", "includes nested too deeply at " + it->get<std::string>());
+            ++include_depth_;
+            try {
+                v = ReadJson(it->get<std::string>());
+            } catch (...) {
+                --include_depth_;
+                throw;
+            }
+            --include_depth_;
+            return;
         }
-        Json out = Json::object();
-        for (auto& [k, child] : v.items()) out[k] = Expand(child, file, pointer + "/" + k, depth);
-        return out;
+        for (auto& [k, child] : v.items()) Expand(child, file);
+    } else if (v.is_array()) {
+        for (auto& child : v) Expand(child, file);
     }
-    if (v.is_array()) {
-        Json out = Json::array();
-        for (std::size_t i = 0; i < v.size(); ++i) out.push_back(Expand(v[i], file, pointer + "/" + std::to_string(i), depth));
-        return out;
-    }
-    return v;
 }
 
 std::unique_ptr<Scene> SceneLoader::LoadScene(const std::string& name) {

@@ -49,10 +49,11 @@ private:
     void AddComponents(SceneObject& obj, const nlohmann::json& list, LoadContext& ctx);
     void SetFields(Component* component, const std::string& type, const nlohmann::json& v, LoadContext& ctx);
     void ApplyOverrides(SceneObject& root, const nlohmann::json& set, LoadContext& ctx);
-    nlohmann::json Expand(const nlohmann::json& v, const std::string& file, const std::string& pointer, int depth);
+    void Expand(nlohmann::json& v, const std::string& file);
 
     std::string assets_dir_;
     std::map<std::string, nlohmann::json> cache_;
+    int include_depth_ = 0;
 };
 
 }  // namespace hoshi::platform
