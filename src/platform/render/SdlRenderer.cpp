@@ -46,6 +46,11 @@ std::vector<std::pair<float, float>> Repeats(float from, float to) {
 
 }  // namespace
 
+void SdlRenderer::SetFillBlend(SDL_Color c) {
+    // An opaque fill needs no blending, and SDL's software fill is many times faster without.
+    SDL_SetRenderDrawBlendMode(sdl_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const RenderConfig& config)
     : sdl_(renderer),
       fonts_(std::make_unique<FontCache>(config.font_path)),
@@ -81,7 +86,6 @@ void SdlRenderer::BeginFrame(Color clear) {
     const SDL_Color c = ToSdl(clear);
     SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRect(sdl_, &screen);
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::EndFrame() {
@@ -92,23 +96,57 @@ void SdlRenderer::EndFrame() {
 
 void SdlRenderer::DrawRegion(SDL_Texture* texture, const Quad& quad, Vec2 local_min,
                              Vec2 local_max, Vec2 st0, Vec2 st1, Color color) {
-    const float radians = quad.rotation * std::numbers::pi_v<float> / 180;
-    const float cos = std::cos(radians), sin = std::sin(radians);
-    const auto place = [&](Vec2 p) {
-        const Vec2 d = p - quad.pivot;
-        const Vec2 turned{quad.pivot.x + d.x * cos - d.y * sin, quad.pivot.y + d.x * sin + d.y * cos};
-        const Vec2 out = letterbox_.ToOutput(quad.center + turned);
-        return SDL_FPoint{out.x, out.y};
-    };
     const SDL_Color c = ToSdl(color);
-    const SDL_Vertex vertices[4] = {
-        {place({local_min.x, local_max.y}), c, {st0.x, st0.y}},
-        {place({local_max.x, local_max.y}), c, {st1.x, st0.y}},
-        {place({local_max.x, local_min.y}), c, {st1.x, st1.y}},
-        {place({local_min.x, local_min.y}), c, {st0.x, st1.y}},
-    };
-    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(sdl_, texture, vertices, 4, kIndices, 6);
+    const bool turned = std::fmod(quad.rotation, 360.0f) != 0;
+    // Plain rectangles go to SDL's rectangle fill and copy, which its software renderer does
+    // without triangle setup; only a turned fill needs geometry (turned pictures are copied
+    // with rotation).
+    if (!texture && turned) {
+        const float radians = quad.rotation * std::numbers::pi_v<float> / 180;
+        const float cos = std::cos(radians), sin = std::sin(radians);
+        const auto place = [&](Vec2 p) {
+            const Vec2 d = p - quad.pivot;
+            const Vec2 out = letterbox_.ToOutput(
+                quad.center + Vec2{quad.pivot.x + d.x * cos - d.y * sin, quad.pivot.y + d.x * sin + d.y * cos});
+            return SDL_FPoint{out.x, out.y};
+        };
+        const SDL_Vertex vertices[4] = {
+            {place({local_min.x, local_max.y}), c, {0, 0}},
+            {place({local_max.x, local_max.y}), c, {0, 0}},
+            {place({local_max.x, local_min.y}), c, {0, 0}},
+            {place({local_min.x, local_min.y}), c, {0, 0}},
+        };
+        static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+        SetFillBlend(c);
+        SDL_RenderGeometry(sdl_, nullptr, vertices, 4, kIndices, 6);
+        return;
+    }
+
+    const Vec2 top_left = letterbox_.ToOutput(quad.center + Vec2{local_min.x, local_max.y});
+    const Vec2 bottom_right = letterbox_.ToOutput(quad.center + Vec2{local_max.x, local_min.y});
+    const SDL_FRect dst{top_left.x, top_left.y, bottom_right.x - top_left.x, bottom_right.y - top_left.y};
+    if (!texture) {
+        SetFillBlend(c);
+        SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(sdl_, &dst);
+        return;
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const auto texel = [](float v, int size) { return static_cast<int>(std::lround(v * static_cast<float>(size))); };
+    const SDL_Rect src{texel(st0.x, tw), texel(st0.y, th), texel(st1.x, tw) - texel(st0.x, tw),
+                       texel(st1.y, th) - texel(st0.y, th)};
+    if (src.w <= 0 || src.h <= 0) return;
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    if (!turned) {
+        SDL_RenderCopyF(sdl_, texture, &src, &dst);
+        return;
+    }
+    const Vec2 pivot = letterbox_.ToOutput(quad.center + quad.pivot);
+    const SDL_FPoint centre{pivot.x - dst.x, pivot.y - dst.y};
+    // SDL turns clockwise on a y-down screen; ours turn counter-clockwise with y up.
+    SDL_RenderCopyExF(sdl_, texture, &src, &dst, -quad.rotation, &centre, SDL_FLIP_NONE);
 }
 
 void SdlRenderer::FillRect(const Quad& quad, Color color) {
@@ -118,8 +156,10 @@ void SdlRenderer::FillRect(const Quad& quad, Color color) {
 
 void SdlRenderer::DrawPicture(std::string_view name, const Quad& quad, Color tint,
                               std::string_view caption, UvRect uv) {
-    if (SDL_Texture* texture = pictures_->Find(name)) {
-        DrawTiled(texture, quad, tint, uv);
+    if (const Picture picture = pictures_->Find(name); picture.texture) {
+        const bool blend = !picture.opaque || tint.a < 1;
+        SDL_SetTextureBlendMode(picture.texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        DrawTiled(picture.texture, quad, tint, uv);
     } else {
         DrawPlaceholder(name, quad, tint, caption);
     }

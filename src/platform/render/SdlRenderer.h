@@ -8,6 +8,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Color;
 
 namespace hoshi::platform {
 
@@ -52,6 +53,7 @@ private:
     // bottom-right; a null texture fills with the colour.
     void DrawRegion(SDL_Texture* texture, const Quad& quad, Vec2 local_min, Vec2 local_max,
                     Vec2 st0, Vec2 st1, Color color);
+    void SetFillBlend(SDL_Color color);
     void DrawTiled(SDL_Texture* texture, const Quad& quad, Color tint, UvRect uv);
     void DrawPlaceholder(std::string_view name, const Quad& quad, Color tint,
                          std::string_view caption);

@@ -29,16 +29,19 @@ protected:
         renderer_ = std::make_unique<SurfaceRenderer>(RenderConfig{sprites_.string(), test::kTestFont});
     }
 
-    // A picture file of 2 x 2 pixels: red, green on top; blue, white below.
-    void WriteQuadrantPicture(const std::string& name) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_ARGB8888);
+    // A picture file of 8 x 8 pixels in four quadrants: red, green on top; blue, white below.
+    // Big enough that filtering leaves each quadrant's middle its own colour.
+    void WriteQuadrantPicture(const std::string& name, Uint8 alpha = 255) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
         ASSERT_NE(s, nullptr);
-        auto* px = static_cast<Uint32*>(s->pixels);
-        const int row = s->pitch / 4;
-        px[0] = SDL_MapRGBA(s->format, 255, 0, 0, 255);
-        px[1] = SDL_MapRGBA(s->format, 0, 255, 0, 255);
-        px[row] = SDL_MapRGBA(s->format, 0, 0, 255, 255);
-        px[row + 1] = SDL_MapRGBA(s->format, 255, 255, 255, 255);
+        for (int y = 0; y < 8; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+            for (int x = 0; x < 8; ++x) {
+                const bool right = x >= 4, bottom = y >= 4;
+                row[x] = !bottom ? SDL_MapRGBA(s->format, right ? 0 : 255, right ? 255 : 0, 0, alpha)
+                                 : SDL_MapRGBA(s->format, right ? 255 : 0, right ? 255 : 0, 255, alpha);
+            }
+        }
         ASSERT_EQ(IMG_SavePNG(s, (sprites_ / (name + ".png")).c_str()), 0) << IMG_GetError();
         SDL_FreeSurface(s);
     }
@@ -161,6 +164,14 @@ TEST_F(SurfaceRendererTest, DrawsAPictureFileIntoTheQuadWithTint) {
     EXPECT_TRUE(ColorNear(renderer_->PixelAt({-50, -50}), kBlue));
     EXPECT_TRUE(ColorNear(renderer_->PixelAt({50, -50}), kWhite));
     EXPECT_TRUE(ColorNear(renderer_->PixelAt({-50, 350}), {0.5f, 0, 0, 1}));
+}
+
+TEST_F(SurfaceRendererTest, BlendsAPictureByItsOwnAlpha) {
+    WriteQuadrantPicture("glass", 128);
+    renderer_->BeginFrame(kWhite);
+    renderer_->DrawPicture("glass", {{0, 0}, {200, 200}}, kWhite);
+    renderer_->EndFrame();
+    EXPECT_TRUE(ColorNear(renderer_->PixelAt({-50, 50}), {1, 0.5f, 0.5f, 1}, 0.02f));
 }
 
 struct UvCase {
