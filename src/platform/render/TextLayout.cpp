@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 
 namespace hoshi::platform {
 namespace {
@@ -33,6 +34,13 @@ std::optional<Color> ColorCode(const std::u32string& s, size_t at) {
 
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000'; }
 
+bool CannotStartLine(char32_t c) {
+    static constexpr std::u32string_view kMarks =
+        U"、。，．・：；？！ー…‥）〕］｝〉》」』】〙〗〟’”ゝゞヽヾぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ"
+        U",.!?:;)]}";
+    return kMarks.find(c) != std::u32string_view::npos;
+}
+
 class LineBreaker {
 public:
     LineBreaker(const TextStyle& style, TextBlock& block) : style_(style), block_(block) {}
@@ -48,7 +56,12 @@ public:
             size_t space = line_.size() - 1;
             while (space > 0 && !IsSpace(line_[space].code)) --space;
             if (space > 0) Finish(space, true);
-            if (!line_.empty() && WidthWith(g) > style_.wrap_width) Finish(line_.size(), true);
+            if (!line_.empty() && WidthWith(g) > style_.wrap_width) {
+                // A closing mark or small kana may not start a line: the code point before
+                // it moves down with it.
+                const bool push_out = CannotStartLine(g.code) && line_.size() > 1;
+                Finish(push_out ? line_.size() - 1 : line_.size(), true);
+            }
         }
         if (wrapped_ && line_.empty() && IsSpace(g.code)) return;
         line_.push_back(g);

@@ -34,7 +34,8 @@ struct TextBlock {
 
 // Lays out UTF-8 text by code point: explicit newlines, colour markup, and wrapping to the
 // style's width. A line breaks after the last space that fits; a line without one (Japanese
-// has none) breaks before the code point that does not fit. Bytes that are not UTF-8 read
+// has none) breaks before the code point that does not fit, or one earlier when that one is
+// a closing mark or small kana, which may not start a line. Bytes that are not UTF-8 read
 // as U+FFFD. Knows nothing of fonts: the caller supplies each code point's advance.
 class TextLayout {
 public:

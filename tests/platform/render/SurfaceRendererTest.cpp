@@ -166,6 +166,25 @@ TEST_F(SurfaceRendererTest, DrawsAPictureFileIntoTheQuadWithTint) {
     EXPECT_TRUE(ColorNear(renderer_->PixelAt({-50, 350}), {0.5f, 0, 0, 1}));
 }
 
+TEST_F(SurfaceRendererTest, TurnsPicturesCounterClockwiseAboutThePivot) {
+    WriteQuadrantPicture("quadrants");
+    renderer_->BeginFrame(kBlack);
+    // A quarter turn counter-clockwise: red (top-left) goes to the bottom-left, green to the
+    // top-left, white to the top-right, blue to the bottom-right.
+    renderer_->DrawPicture("quadrants", {{0, 0}, {200, 200}, 90}, kWhite);
+    // About a pivot 150 to the right, half a turn: lands 300 to the right.
+    renderer_->DrawPicture("quadrants", {{-150, 350}, {100, 100}, 180, {150, 0}}, kWhite);
+    renderer_->EndFrame();
+    EXPECT_TRUE(ColorNear(renderer_->PixelAt({-50, -50}), kRed, 0.05f));
+    EXPECT_TRUE(ColorNear(renderer_->PixelAt({-50, 50}), kGreen, 0.05f));
+    EXPECT_TRUE(ColorNear(renderer_->PixelAt({50, 50}), kWhite, 0.05f));
+    EXPECT_TRUE(ColorNear(renderer_->PixelAt({50, -50}), kBlue, 0.05f));
+    // Upside down: white, which was bottom-right, is now top-left.
+    EXPECT_TRUE(ColorNear(renderer_->PixelAt({125, 375}), kWhite, 0.05f));
+    EXPECT_TRUE(ColorNear(renderer_->PixelAt({175, 325}), kRed, 0.05f));
+    EXPECT_TRUE(ColorNear(renderer_->PixelAt({-150, 350}), kBlack));
+}
+
 TEST_F(SurfaceRendererTest, BlendsAPictureByItsOwnAlpha) {
     WriteQuadrantPicture("glass", 128);
     renderer_->BeginFrame(kWhite);

@@ -69,7 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
                     WrapCase{"abcdefg hi", 30, {U"abc", U"def", U"g", U"hi"}},
                     // Explicit newlines keep their empty lines; a leading space after one stays.
                     WrapCase{"ab\n\n cd", 100, {U"ab", U"", U" cd"}},
-                    WrapCase{"a  b", 100, {U"a  b"}}));
+                    WrapCase{"a  b", 100, {U"a  b"}},
+                    // A full stop or small kana does not start a line: it takes the one before.
+                    WrapCase{"あいう。", 30, {U"あい", U"う。"}},
+                    WrapCase{"あいうっと", 30, {U"あい", U"うっと"}},
+                    // A mark alone after one code point cannot move anything.
+                    WrapCase{"あ。", 10, {U"あ", U"。"}}));
 
 TEST(TextLayout, GrowsHeightAsTheWidthShrinks) {
     const char* text = "the quick brown fox jumps over the lazy dog";
