@@ -1,0 +1,94 @@
+#include "platform/render/PictureCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "platform/log/Debug.h"
+
+namespace hoshi::platform {
+namespace {
+
+// Names come from content files: they may name subfolders of the sprites folder, never a
+// place outside it.
+bool IsPlainName(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos ||
+        name.find('\0') != std::string::npos) {
+        return false;
+    }
+    size_t start = 0;
+    while (start <= name.size()) {
+        const size_t end = std::min(name.find('/', start), name.size());
+        const std::string_view part(name.data() + start, end - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+bool IsOpaque(SDL_Surface* surface) {
+    if (SDL_HasColorKey(surface)) return false;
+    if (!SDL_ISPIXELFORMAT_ALPHA(surface->format->format) && !surface->format->palette) return true;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return false;
+    bool opaque = true;
+    for (int y = 0; y < argb->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x) {
+            if ((row[x] >> 24) != 0xFF) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    SDL_FreeSurface(argb);
+    return opaque;
+}
+
+}  // namespace
+
+PictureCache::PictureCache(SDL_Renderer* renderer, std::string sprites_dir)
+    : renderer_(renderer), sprites_dir_(std::move(sprites_dir)) {}
+
+PictureCache::~PictureCache() {
+    for (auto& [name, picture] : pictures_) {
+        if (picture.texture) SDL_DestroyTexture(picture.texture);
+    }
+}
+
+Picture PictureCache::Find(std::string_view name) {
+    std::string key(name);
+    if (const auto it = pictures_.find(key); it != pictures_.end()) return it->second;
+    const Picture picture = Load(key);
+    pictures_.emplace(std::move(key), picture);
+    return picture;
+}
+
+Picture PictureCache::Load(const std::string& name) {
+    if (!IsPlainName(name)) {
+        Debug::LogWarning("picture '" + name + "' is not a name inside " + sprites_dir_ +
+                          "; drawing a placeholder");
+        return {};
+    }
+    const std::string path = sprites_dir_ + "/" + name + ".png";
+    SDL_Surface* surface = IMG_Load(path.c_str());
+    if (!surface) {
+        Debug::LogWarning("picture '" + name + "' not found at " + path + " (" + IMG_GetError() +
+                          "); drawing a placeholder");
+        return {};
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    const bool opaque = IsOpaque(surface);
+    SDL_FreeSurface(surface);
+    if (!texture) {
+        Debug::LogError("picture '" + name + "' from " + path + " cannot become a texture: " +
+                        SDL_GetError());
+        return {};
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return {texture, opaque};
+}
+
+}  // namespace hoshi::platform

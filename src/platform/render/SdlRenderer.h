@@ -1,0 +1,70 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/render/Letterbox.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/TextLayout.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Color;
+
+namespace hoshi::platform {
+
+class FontCache;
+class PictureCache;
+class TextRunCache;
+
+struct RenderConfig {
+    std::string sprites_dir;  // pictures are `<sprites_dir>/<name>.png`
+    std::string font_path;    // a TrueType or OpenType file
+};
+
+// The one implementation of Renderer, over any SDL_Renderer: the window's accelerated one
+// or the software one drawing onto a surface. The owners (WindowRenderer, SurfaceRenderer)
+// only make and keep what it draws on.
+class SdlRenderer : public Renderer {
+public:
+    // Takes ownership of `renderer`.
+    SdlRenderer(SDL_Renderer* renderer, const RenderConfig& config);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void BeginFrame(Color clear) override;
+    void EndFrame() override;
+    void FillRect(const Quad& quad, Color color) override;
+    void DrawPicture(std::string_view name, const Quad& quad, Color tint,
+                     std::string_view caption = {}, UvRect uv = {}) override;
+    void DrawText(std::string_view text, const TextStyle& style, const Quad& box) override;
+    Vec2 MeasureText(std::string_view text, const TextStyle& style) override;
+    bool SaveScreenshot(const std::string& path) override;
+    Vec2 WindowToVirtual(Vec2 window_point) const override;
+
+protected:
+    SDL_Renderer* Sdl() const { return sdl_; }
+    // The letterbox for the output's current size.
+    Letterbox CurrentLetterbox() const;
+
+private:
+    // Draws the part [local_min, local_max] of `quad` (coordinates from the quad's centre,
+    // y up, before rotation) with texture coordinates s0,t0 at its top-left and s1,t1 at its
+    // bottom-right; a null texture fills with the colour.
+    void DrawRegion(SDL_Texture* texture, const Quad& quad, Vec2 local_min, Vec2 local_max,
+                    Vec2 st0, Vec2 st1, Color color);
+    void SetFillBlend(SDL_Color color);
+    void DrawTiled(SDL_Texture* texture, const Quad& quad, Color tint, UvRect uv);
+    void DrawPlaceholder(std::string_view name, const Quad& quad, Color tint,
+                         std::string_view caption);
+    TextBlock Layout(std::string_view text, const TextStyle& style);
+
+    SDL_Renderer* sdl_;
+    Letterbox letterbox_{kVirtualScreenSize};
+    bool in_frame_ = false;
+    std::unique_ptr<FontCache> fonts_;
+    std::unique_ptr<PictureCache> pictures_;
+    std::unique_ptr<TextRunCache> runs_;
+};
+
+}  // namespace hoshi::platform
