@@ -1,0 +1,68 @@
+#pragma once
+#include <memory>
+#include <string_view>
+
+#include "platform/audio/AudioBackend.h"
+#include "platform/audio/AudioChannels.h"
+#include "platform/audio/CueTable.h"
+
+namespace hoshi::platform {
+
+// The audio toolkit the game calls. Two layers over one set of backend channels:
+//
+// - Cues by name: effects on a pool of voices (a cue may sound several times at once), and
+//   one music slot. A music cue played with PlayCue goes to the music slot too, and StopCue
+//   stops a cue wherever it sounds, music included.
+// - Numbered channels (0 .. kGameChannels-1) for the game's own sound manager, which does its
+//   own bookkeeping; clips are named by cue, and play with the cue's file, length and volume.
+//
+// PauseAll/ResumeAll cover both layers. Advance is called once per frame, after the updates,
+// and moves positions and fades on.
+class Audio {
+public:
+    static constexpr int kGameChannels = 16;
+    static constexpr int kCueVoices = 16;
+
+    Audio(CueTable cues, std::unique_ptr<AudioBackend> backend);
+
+    const CueTable& Cues() const { return cues_; }
+
+    // Plays a cue from its start and returns the length of its clip in seconds; an unknown
+    // name logs and returns 0, as does an effect when every voice is busy.
+    float PlayCue(std::string_view name);
+    // Stops every sounding copy of the cue, fading out over `fade_seconds` (0: at once).
+    void StopCue(std::string_view name, float fade_seconds);
+    // Starts a music cue, fading in over `fade_in_seconds`, and stops the music before it at
+    // once. The music already playing (and not fading out) is left alone.
+    void PlayMusic(std::string_view name, float fade_in_seconds);
+    void StopMusic(float fade_seconds);
+    void PauseAll();
+    void ResumeAll();
+
+    // The channel layer. A channel outside 0 .. kGameChannels-1 is a programmer error
+    // (std::out_of_range). PlayClip logs and returns false for an unknown clip.
+    bool PlayClip(int channel, std::string_view clip, float volume, bool loop);
+    void SetChannelVolume(int channel, float volume);
+    void StopChannel(int channel);
+    void PauseChannel(int channel);
+    void ResumeChannel(int channel);
+    bool IsChannelPlaying(int channel) const;
+    float ChannelPosition(int channel) const;
+
+    // The level (0–1) a channel of either layer sounds at now; the music slot is
+    // kMusicChannel, cue voices follow it.
+    float Level(int backend_channel) const { return channels_.Level(backend_channel); }
+    static constexpr int kMusicChannel = kGameChannels;
+
+    void Advance(float dt);
+
+private:
+    const Cue* Lookup(std::string_view name, std::string_view what) const;
+    int GameChannel(int channel) const;
+    void StartMusic(const Cue& cue, float fade_in_seconds);
+
+    CueTable cues_;
+    AudioChannels channels_;
+};
+
+}  // namespace hoshi::platform

@@ -1,0 +1,50 @@
+#pragma once
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hoshi::platform {
+
+enum class CueKind { Music, Effect };
+
+// One named sound: the file it plays, whether it is music or an effect, whether it loops,
+// its mixing level (0–1) and the length of its clip in seconds.
+struct Cue {
+    std::string name;
+    std::string file;  // full path of the sound file
+    CueKind kind = CueKind::Effect;
+    bool loop = false;
+    float volume = 1;
+    float length = 0;
+};
+
+// A cue table that cannot be used: names the table file, the cue (empty when the whole file
+// is at fault) and what is wrong.
+class CueTableError : public std::runtime_error {
+public:
+    CueTableError(std::string file, std::string cue, std::string problem);
+
+    std::string file;
+    std::string cue;
+    std::string problem;
+};
+
+// The game's sounds by name, read from a JSON object of cue name → {"file", "kind" ("music"
+// or "effect"), "loop", "volume", "length"}. Files are named relative to the table's folder
+// and must stay inside it.
+class CueTable {
+public:
+    // Throws CueTableError for a missing or malformed table, or a cue whose file is missing.
+    static CueTable Load(const std::string& path);
+
+    // Null for a name the table does not hold.
+    const Cue* Find(std::string_view name) const;
+    // Every cue, in name order.
+    const std::vector<Cue>& Cues() const { return cues_; }
+
+private:
+    std::vector<Cue> cues_;
+};
+
+}  // namespace hoshi::platform
