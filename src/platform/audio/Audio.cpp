@@ -52,14 +52,16 @@ void Audio::PlayMusic(std::string_view name, float fade_in_seconds) {
 
 void Audio::StartMusic(const Cue& cue, float fade_in_seconds) {
     if (channels_.Clip(kMusicChannel) == &cue && !channels_.IsStopping(kMusicChannel)) return;
-    channels_.Play(kMusicChannel, cue, 1, cue.loop);
-    if (fade_in_seconds > 0) {
-        channels_.SetFade(kMusicChannel, 0);
-        channels_.FadeTo(kMusicChannel, 1, fade_in_seconds, false);
-    }
+    bool fade_in = fade_in_seconds > 0;
+    channels_.Play(kMusicChannel, cue, 1, cue.loop, fade_in ? 0 : 1);
+    if (fade_in) channels_.FadeTo(kMusicChannel, 1, fade_in_seconds, false);
 }
 
 void Audio::StopMusic(float fade_seconds) { channels_.FadeTo(kMusicChannel, 0, fade_seconds, true); }
+
+float Audio::MusicLevel() const {
+    return channels_.IsPlaying(kMusicChannel) ? channels_.Level(kMusicChannel) : 0;
+}
 
 void Audio::PauseAll() { channels_.PauseAll(); }
 void Audio::ResumeAll() { channels_.ResumeAll(); }

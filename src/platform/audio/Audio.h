@@ -22,6 +22,8 @@ class Audio {
 public:
     static constexpr int kGameChannels = 16;
     static constexpr int kCueVoices = 16;
+    // Backend channels: the game's first, then the music slot, then the cue voices.
+    static constexpr int kMusicChannel = kGameChannels;
 
     Audio(CueTable cues, std::unique_ptr<AudioBackend> backend);
 
@@ -49,10 +51,8 @@ public:
     bool IsChannelPlaying(int channel) const;
     float ChannelPosition(int channel) const;
 
-    // The level (0–1) a channel of either layer sounds at now; the music slot is
-    // kMusicChannel, cue voices follow it.
-    float Level(int backend_channel) const { return channels_.Level(backend_channel); }
-    static constexpr int kMusicChannel = kGameChannels;
+    // The level (0–1) the music sounds at now, fades included; 0 when no music plays.
+    float MusicLevel() const;
 
     void Advance(float dt);
 

@@ -45,13 +45,14 @@ void AudioChannels::SendLevel(int index) {
     Opened().SetVolume(index, level);
 }
 
-void AudioChannels::Play(int channel, const Cue& clip, float volume, bool loop) {
+void AudioChannels::Play(int channel, const Cue& clip, float volume, bool loop, float fade) {
     Channel& c = At(channel);
     c = Channel{};
     c.clip = &clip;
     c.loop = loop;
     c.volume = std::clamp(volume, 0.0f, 1.0f);
-    c.level = clip.volume * c.volume;
+    c.fade = std::clamp(fade, 0.0f, 1.0f);
+    c.level = clip.volume * c.volume * c.fade;
     AudioBackend& backend = Opened();
     backend.Play(channel, clip, loop, c.level);
     if (hold_) {

@@ -24,14 +24,14 @@ public:
 
     int Count() const { return static_cast<int>(channels_.size()); }
 
-    // Starts a clip from its beginning, replacing whatever the channel held; fade factor 1.
-    void Play(int channel, const Cue& clip, float volume, bool loop);
+    // Starts a clip from its beginning, replacing whatever the channel held, at the given
+    // fade factor (0 for a clip about to fade in).
+    void Play(int channel, const Cue& clip, float volume, bool loop, float fade = 1);
     void SetVolume(int channel, float volume);
     // Ramps the fade factor linearly from its current value to `target` over `seconds` of
     // unpaused play; with `stop_at_end` the channel stops when the ramp ends. Zero seconds
     // applies at once.
     void FadeTo(int channel, float target, float seconds, bool stop_at_end);
-    void SetFade(int channel, float factor);
     void Stop(int channel);
     void Pause(int channel);
     void Resume(int channel);
@@ -73,6 +73,7 @@ private:
     Channel& At(int channel);
     const Channel& At(int channel) const;
     AudioBackend& Opened();
+    void SetFade(int channel, float factor);
     void SendLevel(int index);
 
     std::unique_ptr<AudioBackend> backend_;
