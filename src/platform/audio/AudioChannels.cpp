@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/log/Debug.h"

@@ -32,7 +32,7 @@ std::string SdlMixerBackend::Open(int channel_count) {
     subsystem_started_ = true;
     // OGG support is loaded on demand by SDL_mixer; a failure here shows again, per file, at load.
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (Mix_OpenAudio(48000, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         std::string error = std::string("SDL_mixer: ") + Mix_GetError();
         Mix_Quit();
         return error;

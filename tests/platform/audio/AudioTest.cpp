@@ -38,7 +38,7 @@ protected:
     void Run(float seconds) {
         for (float t = 0; t < seconds; t += kStep) audio_->Advance(kStep);
     }
-    std::vector<std::string> Calls() const { return silent_->Calls(); }
+    const std::vector<std::string>& Calls() const { return silent_->Calls(); }
 
     CaptureSink sink_;
     CueFolder folder_;

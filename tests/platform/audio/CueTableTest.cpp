@@ -57,7 +57,9 @@ TEST_P(CueTableErrorTest, NamesTheFileTheCueAndTheFault) {
         std::string what = e.what();
         EXPECT_NE(what.find(path), std::string::npos) << what;
         EXPECT_NE(what.find(c.problem), std::string::npos) << what;
-        if (*c.cue) EXPECT_NE(what.find(std::string("cue \"") + c.cue + "\""), std::string::npos) << what;
+        if (*c.cue) {
+            EXPECT_NE(what.find(std::string("cue \"") + c.cue + "\""), std::string::npos) << what;
+        }
     }
 }
 

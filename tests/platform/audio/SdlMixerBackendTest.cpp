@@ -70,7 +70,8 @@ TEST(SdlMixerBackendTest, UnknownDriverFallsBackToSilence) {
 TEST(SdlMixerBackendTest, ShippedFilesDecodeToTheirTableLength) {
     AudioDriver driver("dummy");
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
-    ASSERT_EQ(Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024), 0) << Mix_GetError();
+    // The rate SdlMixerBackend opens at.
+    ASSERT_EQ(Mix_OpenAudio(48000, MIX_DEFAULT_FORMAT, 2, 1024), 0) << Mix_GetError();
     int frequency = 0, channels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&frequency, &format, &channels);
@@ -80,7 +81,8 @@ TEST(SdlMixerBackendTest, ShippedFilesDecodeToTheirTableLength) {
     for (const Cue& cue : table.Cues()) {
         Mix_Chunk* chunk = Mix_LoadWAV(cue.file.c_str());
         ASSERT_NE(chunk, nullptr) << cue.name << ": " << Mix_GetError();
-        EXPECT_NEAR(chunk->alen / bytes_per_second, cue.length, 0.02) << cue.name;
+        // SDL_mixer's decoder can drop the last partial buffer, about 21 ms.
+        EXPECT_NEAR(chunk->alen / bytes_per_second, cue.length, 0.03) << cue.name;
         Mix_FreeChunk(chunk);
     }
     Mix_CloseAudio();
