@@ -6,24 +6,31 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/reflect/ContentError.h"
+
 namespace hoshi::platform {
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
+// An error in the entry of one cue.
+ContentError Problem(const std::string& path, const std::string& name, std::string what) {
+    return ContentError(path, "/" + name, "", std::move(what));
+}
+
 constexpr const char* kFields[] = {"file", "kind", "loop", "volume", "length"};
 
 const json& Field(const json& entry, const char* key, json::value_t type, const std::string& path,
                   const std::string& name) {
     auto it = entry.find(key);
-    if (it == entry.end()) throw CueTableError(path, name, std::string("missing field \"") + key + "\"");
+    if (it == entry.end()) throw Problem(path, name, std::string("missing field \"") + key + "\"");
     bool ok = type == json::value_t::number_float ? it->is_number() : it->type() == type;
     if (!ok) {
         const char* wanted = type == json::value_t::string    ? "a string"
                              : type == json::value_t::boolean ? "true or false"
                                                               : "a number";
-        throw CueTableError(path, name, std::string("field \"") + key + "\" must be " + wanted);
+        throw Problem(path, name, std::string("field \"") + key + "\" must be " + wanted);
     }
     return *it;
 }
@@ -33,51 +40,47 @@ std::string CueFile(const json& entry, const fs::path& folder, const std::string
     std::string file = Field(entry, "file", json::value_t::string, path, name).get<std::string>();
     fs::path relative = fs::path(file).lexically_normal();
     if (file.empty() || relative.is_absolute() || *relative.begin() == "..")
-        throw CueTableError(path, name, "file \"" + file + "\" must be a path inside " + folder.string());
+        throw Problem(path, name, "file \"" + file + "\" must be a path inside " + folder.string());
     fs::path full = folder / relative;
     std::error_code ec;
     if (!fs::is_regular_file(full, ec))
-        throw CueTableError(path, name, "file \"" + file + "\" not found (looked for " + full.string() + ")");
+        throw Problem(path, name, "file \"" + file + "\" not found (looked for " + full.string() + ")");
     return full.string();
 }
 
 Cue ReadCue(const std::string& name, const json& entry, const fs::path& folder, const std::string& path) {
-    if (!entry.is_object()) throw CueTableError(path, name, "entry must be an object");
+    if (!entry.is_object()) throw Problem(path, name, "entry must be an object");
     for (const auto& [key, value] : entry.items()) {
         if (std::find(std::begin(kFields), std::end(kFields), key) == std::end(kFields))
-            throw CueTableError(path, name, "unknown field \"" + key + "\"");
+            throw Problem(path, name, "unknown field \"" + key + "\"");
     }
     Cue cue;
     cue.name = name;
     cue.file = CueFile(entry, folder, path, name);
     std::string kind = Field(entry, "kind", json::value_t::string, path, name).get<std::string>();
     if (kind != "music" && kind != "effect")
-        throw CueTableError(path, name, "kind \"" + kind + "\" must be \"music\" or \"effect\"");
+        throw Problem(path, name, "kind \"" + kind + "\" must be \"music\" or \"effect\"");
     cue.kind = kind == "music" ? CueKind::Music : CueKind::Effect;
     cue.loop = Field(entry, "loop", json::value_t::boolean, path, name).get<bool>();
     cue.volume = Field(entry, "volume", json::value_t::number_float, path, name).get<float>();
-    if (!(cue.volume >= 0 && cue.volume <= 1)) throw CueTableError(path, name, "volume must be between 0 and 1");
+    if (!(cue.volume >= 0 && cue.volume <= 1)) throw Problem(path, name, "volume must be between 0 and 1");
     cue.length = Field(entry, "length", json::value_t::number_float, path, name).get<float>();
-    if (!(cue.length > 0)) throw CueTableError(path, name, "length must be a positive number of seconds");
+    if (!(cue.length > 0)) throw Problem(path, name, "length must be a positive number of seconds");
     return cue;
 }
 
 }  // namespace
 
-CueTableError::CueTableError(std::string file_, std::string cue_, std::string problem_)
-    : std::runtime_error(file_ + (cue_.empty() ? "" : ": cue \"" + cue_ + "\"") + ": " + problem_),
-      file(std::move(file_)), cue(std::move(cue_)), problem(std::move(problem_)) {}
-
 CueTable CueTable::Load(const std::string& path) {
     std::ifstream in(path);
-    if (!in) throw CueTableError(path, "", "cannot open the cue table");
+    if (!in) throw ContentError(path, "", "", "cannot open the cue table");
     json root;
     try {
         root = json::parse(in);
     } catch (const json::parse_error& e) {
-        throw CueTableError(path, "", std::string("not valid JSON (") + e.what() + ")");
+        throw ContentError(path, "", "", std::string("not valid JSON (") + e.what() + ")");
     }
-    if (!root.is_object()) throw CueTableError(path, "", "must be an object of cue name to cue");
+    if (!root.is_object()) throw ContentError(path, "", "", "must be an object of cue name to cue");
 
     fs::path folder = fs::path(path).parent_path();
     CueTable table;

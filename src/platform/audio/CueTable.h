@@ -1,5 +1,4 @@
 #pragma once
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,23 +18,13 @@ struct Cue {
     float length = 0;
 };
 
-// A cue table that cannot be used: names the table file, the cue (empty when the whole file
-// is at fault) and what is wrong.
-class CueTableError : public std::runtime_error {
-public:
-    CueTableError(std::string file, std::string cue, std::string problem);
-
-    std::string file;
-    std::string cue;
-    std::string problem;
-};
-
 // The game's sounds by name, read from a JSON object of cue name → {"file", "kind" ("music"
 // or "effect"), "loop", "volume", "length"}. Files are named relative to the table's folder
 // and must stay inside it.
 class CueTable {
 public:
-    // Throws CueTableError for a missing or malformed table, or a cue whose file is missing.
+    // Throws ContentError (pointer "/<cue name>", or empty when the whole file is at fault)
+    // for a missing or malformed table, or a cue whose file is missing.
     static CueTable Load(const std::string& path);
 
     // Null for a name the table does not hold.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CueFolder.h"
+#include "platform/reflect/ContentError.h"
 
 namespace hoshi::platform {
 namespace {
@@ -50,15 +51,15 @@ TEST_P(CueTableErrorTest, NamesTheFileTheCueAndTheFault) {
     try {
         CueTable::Load(path);
         FAIL() << "loaded a bad table";
-    } catch (const CueTableError& e) {
+    } catch (const ContentError& e) {
         EXPECT_EQ(e.file, path);
-        EXPECT_EQ(e.cue, c.cue);
+        EXPECT_EQ(e.pointer, *c.cue ? std::string("/") + c.cue : "");
         EXPECT_NE(e.problem.find(c.problem), std::string::npos) << e.problem;
         std::string what = e.what();
         EXPECT_NE(what.find(path), std::string::npos) << what;
         EXPECT_NE(what.find(c.problem), std::string::npos) << what;
         if (*c.cue) {
-            EXPECT_NE(what.find(std::string("cue \"") + c.cue + "\""), std::string::npos) << what;
+            EXPECT_NE(what.find(std::string("/") + c.cue), std::string::npos) << what;
         }
     }
 }
@@ -96,7 +97,7 @@ TEST(CueTableTest, MissingTableFileIsAnError) {
     try {
         CueTable::Load(path);
         FAIL() << "loaded a missing table";
-    } catch (const CueTableError& e) {
+    } catch (const ContentError& e) {
         EXPECT_EQ(e.file, path);
         EXPECT_NE(e.problem.find("cannot open"), std::string::npos);
     }
