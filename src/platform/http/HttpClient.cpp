@@ -1,0 +1,240 @@
+#include "platform/http/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <mutex>
+#include <new>
+#include <string_view>
+#include <vector>
+
+namespace hoshi::platform {
+namespace {
+
+constexpr const char* kProtocols = "http,https";
+
+void InitCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+std::string_view Trim(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+// One transfer in flight: the curl handle and the reply as it arrives. The request only
+// gets the reply when the transfer ends, so a request nobody holds is never written to.
+struct Transfer {
+    CURLM* multi = nullptr;
+    CURL* easy = nullptr;
+    curl_slist* header_list = nullptr;
+    std::weak_ptr<HttpRequest> request;
+    std::string body;
+    HttpHeaders headers;
+    std::string reason;
+    char error_buffer[CURL_ERROR_SIZE] = {};
+
+    Transfer(CURLM* multi_handle, CURL* easy_handle) : multi(multi_handle), easy(easy_handle) {}
+    ~Transfer() {
+        curl_multi_remove_handle(multi, easy);
+        curl_easy_cleanup(easy);
+        curl_slist_free_all(header_list);
+    }
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+};
+
+size_t OnBody(char* data, size_t size, size_t count, void* user) {
+    static_cast<Transfer*>(user)->body.append(data, size * count);
+    return size * count;
+}
+
+// Called once per header line, status lines included. Each reply (a redirect, a
+// "100 Continue") starts with a status line, so the headers kept are the final reply's.
+size_t OnHeader(char* data, size_t size, size_t count, void* user) {
+    auto& transfer = *static_cast<Transfer*>(user);
+    const std::string_view line = Trim(std::string_view(data, size * count));
+    if (line.starts_with("HTTP/")) {
+        transfer.headers.clear();
+        transfer.reason.clear();
+        const auto status_start = line.find(' ');
+        const auto reason_start =
+            status_start == std::string_view::npos ? status_start : line.find(' ', status_start + 1);
+        if (reason_start != std::string_view::npos) {
+            transfer.reason = std::string(Trim(line.substr(reason_start)));
+        }
+    } else if (const auto colon = line.find(':'); colon != std::string_view::npos) {
+        transfer.headers.emplace_back(std::string(Trim(line.substr(0, colon))),
+                                      std::string(Trim(line.substr(colon + 1))));
+    }
+    return size * count;
+}
+
+// Why a request cannot start, or empty when it can.
+std::string CheckRequest(const std::string& url, const HttpHeaders& headers,
+                         std::optional<double> timeout_seconds) {
+    const std::string prefix = "cannot request '" + url + "': ";
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), &curl_url_cleanup);
+    if (!parsed) throw std::bad_alloc();
+    if (const CURLUcode rc = curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(),
+                                          CURLU_NON_SUPPORT_SCHEME);
+        rc != CURLUE_OK) {
+        return prefix + curl_url_strerror(rc);
+    }
+    char* scheme_text = nullptr;
+    curl_url_get(parsed.get(), CURLUPART_SCHEME, &scheme_text, 0);
+    const std::string scheme = scheme_text ? scheme_text : "";
+    curl_free(scheme_text);
+    if (scheme != "http" && scheme != "https") {
+        return prefix + "only http and https are allowed, not '" + scheme + "'";
+    }
+    for (const auto& [name, value] : headers) {
+        const bool bad_name = name.empty() || name.find_first_of(":\r\n") != std::string::npos;
+        if (bad_name || value.find_first_of("\r\n") != std::string::npos) {
+            return prefix + "header '" + name + "' has an empty name, a colon or a line break";
+        }
+    }
+    if (timeout_seconds && !(*timeout_seconds > 0)) {
+        return prefix + "time-out must be positive, got " + std::to_string(*timeout_seconds);
+    }
+    return {};
+}
+
+long TimeoutMilliseconds(double seconds) {
+    constexpr double kLongest = static_cast<double>(std::numeric_limits<long>::max() / 1000);
+    return static_cast<long>(std::ceil(std::min(seconds, kLongest) * 1000));
+}
+
+}  // namespace
+
+struct HttpClient::Impl {
+    CURLM* multi = nullptr;
+    std::vector<std::unique_ptr<Transfer>> transfers;
+
+    void Finish(CURL* easy, CURLcode result) {
+        const auto it = std::find_if(transfers.begin(), transfers.end(),
+                                     [easy](const auto& t) { return t->easy == easy; });
+        if (it == transfers.end()) return;
+        Transfer& transfer = **it;
+        long status = 0;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        std::string error;
+        if (result != CURLE_OK) {
+            error = transfer.error_buffer[0] ? transfer.error_buffer : curl_easy_strerror(result);
+        } else if (status >= 400) {
+            error = "HTTP " + std::to_string(status);
+            if (!transfer.reason.empty()) error += " " + transfer.reason;
+        }
+        if (auto request = transfer.request.lock()) {
+            request->Complete(static_cast<int>(status), std::move(error), std::move(transfer.body),
+                              std::move(transfer.headers));
+        }
+        transfers.erase(it);
+    }
+};
+
+HttpClient::HttpClient() : impl_(std::make_unique<Impl>()) {
+    InitCurlOnce();
+    impl_->multi = curl_multi_init();
+    if (!impl_->multi) throw std::bad_alloc();
+}
+
+HttpClient::~HttpClient() {
+    for (const auto& transfer : impl_->transfers) {
+        if (auto request = transfer->request.lock()) {
+            request->Complete(0, "cancelled: the HTTP client was shut down", {}, {});
+        }
+    }
+    impl_->transfers.clear();
+    curl_multi_cleanup(impl_->multi);
+}
+
+std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url, const HttpHeaders& headers,
+                                             std::optional<double> timeout_seconds) {
+    return Start(url, nullptr, headers, timeout_seconds);
+}
+
+std::shared_ptr<HttpRequest> HttpClient::PostForm(const std::string& url, const HttpForm& form,
+                                                  const HttpHeaders& headers,
+                                                  std::optional<double> timeout_seconds) {
+    const std::string body = form.Encode();
+    return Start(url, &body, headers, timeout_seconds);
+}
+
+std::shared_ptr<HttpRequest> HttpClient::Start(const std::string& url,
+                                               const std::string* post_body,
+                                               const HttpHeaders& headers,
+                                               std::optional<double> timeout_seconds) {
+    auto request = std::make_shared<HttpRequest>();
+    if (std::string problem = CheckRequest(url, headers, timeout_seconds); !problem.empty()) {
+        request->Complete(0, std::move(problem), {}, {});
+        return request;
+    }
+    CURL* easy = curl_easy_init();
+    if (!easy) throw std::bad_alloc();
+    auto transfer = std::make_unique<Transfer>(impl_->multi, easy);
+    transfer->request = request;
+
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error_buffer);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    const bool restricted = curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols) == CURLE_OK &&
+                            curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols) == CURLE_OK;
+    if (!restricted) {
+        request->Complete(0, "cannot request '" + url + "': curl refused the protocol limit", {}, {});
+        return request;
+    }
+    if (timeout_seconds) {
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, TimeoutMilliseconds(*timeout_seconds));
+    }
+    for (const auto& [name, value] : headers) {
+        // "Name:" alone would make curl drop the header; "Name;" is its way to send it empty.
+        const std::string line = value.empty() ? name + ";" : name + ": " + value;
+        curl_slist* list = curl_slist_append(transfer->header_list, line.c_str());
+        if (!list) throw std::bad_alloc();
+        transfer->header_list = list;
+    }
+    if (transfer->header_list) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->header_list);
+    if (post_body) {
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(post_body->size()));
+        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, post_body->c_str());
+    }
+    if (const CURLMcode rc = curl_multi_add_handle(impl_->multi, easy); rc != CURLM_OK) {
+        request->Complete(0, "cannot request '" + url + "': " + curl_multi_strerror(rc), {}, {});
+        return request;
+    }
+    impl_->transfers.push_back(std::move(transfer));
+    return request;
+}
+
+void HttpClient::Poll() {
+    std::erase_if(impl_->transfers, [](const auto& t) { return t->request.expired(); });
+    if (impl_->transfers.empty()) return;
+    int running = 0;
+    curl_multi_perform(impl_->multi, &running);
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(impl_->multi, &queued)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        // The message lives in the transfer's handle: take what is needed before Finish frees it.
+        CURL* easy = message->easy_handle;
+        const CURLcode result = message->data.result;
+        impl_->Finish(easy, result);
+    }
+}
+
+std::size_t HttpClient::ActiveCount() const { return impl_->transfers.size(); }
+
+}  // namespace hoshi::platform

@@ -1,0 +1,316 @@
+#include "platform/http/HttpClient.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace hoshi::platform {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kDeadline = 5s;
+
+// Polls the way the frame loop does, until the condition holds or the deadline passes.
+bool PollUntil(HttpClient& client, const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + kDeadline;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        client.Poll();
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+bool PollUntilDone(HttpClient& client, const std::shared_ptr<HttpRequest>& request) {
+    return PollUntil(client, [&] { return request->IsDone(); });
+}
+
+// A loopback port that nothing listens on: bound, then closed again.
+int ClosedPort() {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    const bool bound = bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+                       getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0;
+    close(fd);
+    return bound ? ntohs(address.sin_port) : 0;
+}
+
+struct Refusal {
+    std::string url;
+    HttpHeaders headers;
+    std::optional<double> timeout;
+    std::string expected;
+};
+
+TEST(HttpClientTest, RefusesAtOnceWhatCannotStart) {
+    const std::vector<Refusal> cases = {
+        {"ftp://127.0.0.1/file", {}, {}, "only http and https"},
+        {"file:///etc/passwd", {}, {}, "only http and https"},
+        {"gopher://127.0.0.1/", {}, {}, "only http and https"},
+        {"no scheme at all", {}, {}, "no scheme at all"},
+        {"http://127.0.0.1/", {{"X-Note", "a\r\nX-Injected: 1"}}, {}, "X-Note"},
+        {"http://127.0.0.1/", {{"Bad:Name", "a"}}, {}, "Bad:Name"},
+        {"http://127.0.0.1/", {}, 0.0, "time-out must be positive"},
+        {"http://127.0.0.1/", {}, -1.0, "time-out must be positive"},
+    };
+    HttpClient client;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url + " " + c.expected);
+        const auto get = client.Get(c.url, c.headers, c.timeout);
+        const auto post = client.PostForm(c.url, HttpForm().Add("a", "b"), c.headers, c.timeout);
+        for (const auto& request : {get, post}) {
+            EXPECT_TRUE(request->IsDone());
+            EXPECT_EQ(request->Status(), 0);
+            EXPECT_NE(request->Error().find(c.expected), std::string::npos) << request->Error();
+        }
+        EXPECT_EQ(client.ActiveCount(), 0u);
+    }
+}
+
+TEST(HttpClientTest, ConnectionRefusedEndsWithError) {
+    const int port = ClosedPort();
+    ASSERT_GT(port, 0);
+    HttpClient client;
+    const auto request = client.Get("http://127.0.0.1:" + std::to_string(port) + "/");
+    ASSERT_TRUE(PollUntilDone(client, request));
+    EXPECT_EQ(request->Status(), 0);
+    EXPECT_FALSE(request->Error().empty());
+    EXPECT_EQ(client.ActiveCount(), 0u);
+}
+
+// What the server saw of one request.
+struct Received {
+    std::string method;
+    std::string path;
+    std::string body;
+    httplib::Headers headers;
+    httplib::Params params;
+};
+
+// A loopback server scripted per test. Handlers run on the server's threads, so whatever
+// they share with the test goes through mutex_. "/stall" holds its reply until the test
+// releases it (or ten seconds pass, so a failing test still ends).
+class HttpClientThreadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        server_.set_keep_alive_max_count(1);
+        server_.Get("/stall", [this](const httplib::Request& request, httplib::Response& response) {
+            Record(request);
+            std::unique_lock lock(mutex_);
+            released_.wait_for(lock, 10s, [this] { return release_; });
+            response.set_content("late", "text/plain");
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        ASSERT_GT(port_, 0);
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        const auto deadline = std::chrono::steady_clock::now() + kDeadline;
+        while (!server_.is_running() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::yield();
+        }
+        ASSERT_TRUE(server_.is_running());
+    }
+
+    void TearDown() override {
+        client_.reset();
+        {
+            std::lock_guard lock(mutex_);
+            release_ = true;
+        }
+        released_.notify_all();
+        server_.stop();
+        if (thread_.joinable()) thread_.join();
+    }
+
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
+
+    void Record(const httplib::Request& request) {
+        std::lock_guard lock(mutex_);
+        received_.push_back({request.method, request.path, request.body, request.headers,
+                             request.params});
+    }
+
+    std::vector<Received> ReceivedSoFar() {
+        std::lock_guard lock(mutex_);
+        return received_;
+    }
+
+    httplib::Server server_;
+    std::optional<HttpClient> client_{std::in_place};
+
+private:
+    int port_ = 0;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::condition_variable released_;
+    bool release_ = false;
+    std::vector<Received> received_;
+};
+
+TEST_F(HttpClientThreadTest, ReturnsBodyStatusAndReplyHeaders) {
+    server_.Get("/hello", [](const httplib::Request&, httplib::Response& response) {
+        response.set_header("X-Reply", "yes");
+        response.set_content("こんにちは, world", "text/plain; charset=utf-8");
+    });
+    const auto request = client_->Get(Url("/hello"));
+    EXPECT_FALSE(request->IsDone());
+    ASSERT_TRUE(PollUntilDone(*client_, request));
+    EXPECT_EQ(request->Status(), 200);
+    EXPECT_EQ(request->Error(), "");
+    EXPECT_EQ(request->Body(), "こんにちは, world");
+    EXPECT_EQ(request->Header("x-reply"), "yes");
+    EXPECT_EQ(request->Header("Content-Type"), "text/plain; charset=utf-8");
+    EXPECT_EQ(request->Header("X-Absent"), "");
+    EXPECT_EQ(client_->ActiveCount(), 0u);
+}
+
+TEST_F(HttpClientThreadTest, ErrorStatusesCarryErrorTextAndBody) {
+    server_.Get(R"(/status/(\d+))", [](const httplib::Request& request, httplib::Response& response) {
+        response.status = std::stoi(request.matches[1]);
+        response.set_content("detail " + std::string(request.matches[1]), "text/plain");
+    });
+    for (const int status : {400, 404, 500, 503}) {
+        SCOPED_TRACE(status);
+        const auto request = client_->Get(Url("/status/" + std::to_string(status)));
+        ASSERT_TRUE(PollUntilDone(*client_, request));
+        EXPECT_EQ(request->Status(), status);
+        EXPECT_EQ(request->Error().rfind("HTTP " + std::to_string(status), 0), 0u)
+            << request->Error();
+        EXPECT_EQ(request->Body(), "detail " + std::to_string(status));
+    }
+}
+
+TEST_F(HttpClientThreadTest, StalledReplyEndsAtTheCallersTimeout) {
+    const auto request = client_->Get(Url("/stall"), {}, 0.2);
+    ASSERT_TRUE(PollUntilDone(*client_, request));
+    EXPECT_EQ(request->Status(), 0);
+    EXPECT_NE(request->Error().find("timed out"), std::string::npos) << request->Error();
+    EXPECT_EQ(request->Body(), "");
+}
+
+TEST_F(HttpClientThreadTest, RedirectsAreFollowedUpToTheLimit) {
+    server_.Get(R"(/hop/(\d+))", [](const httplib::Request& request, httplib::Response& response) {
+        const int left = std::stoi(request.matches[1]);
+        if (left == 0) {
+            response.set_content("arrived", "text/plain");
+        } else {
+            response.set_redirect("/hop/" + std::to_string(left - 1));
+        }
+    });
+    const auto within = client_->Get(Url("/hop/" + std::to_string(HttpClient::kMaxRedirects)));
+    const auto beyond = client_->Get(Url("/hop/" + std::to_string(HttpClient::kMaxRedirects + 1)));
+    ASSERT_TRUE(PollUntil(*client_, [&] { return within->IsDone() && beyond->IsDone(); }));
+
+    EXPECT_EQ(within->Status(), 200);
+    EXPECT_EQ(within->Error(), "");
+    EXPECT_EQ(within->Body(), "arrived");
+
+    EXPECT_NE(beyond->Error().find("redirects"), std::string::npos) << beyond->Error();
+    EXPECT_NE(beyond->Body(), "arrived");
+}
+
+TEST_F(HttpClientThreadTest, RedirectToAnotherSchemeIsRefused) {
+    server_.Get("/to-file", [](const httplib::Request&, httplib::Response& response) {
+        response.set_redirect("file:///etc/passwd");
+    });
+    const auto request = client_->Get(Url("/to-file"));
+    ASSERT_TRUE(PollUntilDone(*client_, request));
+    EXPECT_FALSE(request->Error().empty());
+    EXPECT_EQ(request->Body().find("root:"), std::string::npos);
+}
+
+TEST_F(HttpClientThreadTest, FormFieldsArriveIntactAndInOrder) {
+    server_.Post("/form", [this](const httplib::Request& request, httplib::Response& response) {
+        Record(request);
+        response.set_content("ok", "text/plain");
+    });
+    HttpForm form;
+    form.Add("text", "1+1=2 & a=b%20c").Add("名前", "星降る小径").Add("count", std::int64_t{-42});
+    const auto request = client_->PostForm(Url("/form"), form);
+    ASSERT_TRUE(PollUntilDone(*client_, request));
+    EXPECT_EQ(request->Error(), "");
+
+    const auto received = ReceivedSoFar();
+    ASSERT_EQ(received.size(), 1u);
+    const Received& seen = received[0];
+    EXPECT_EQ(seen.method, "POST");
+    auto param = [&](const std::string& name) {
+        const auto it = seen.params.find(name);
+        return it == seen.params.end() ? std::string("<missing>") : it->second;
+    };
+    EXPECT_EQ(param("text"), "1+1=2 & a=b%20c");
+    EXPECT_EQ(param("名前"), "星降る小径");
+    EXPECT_EQ(param("count"), "-42");
+    EXPECT_EQ(seen.params.size(), 3u);
+    EXPECT_LT(seen.body.find("text="), seen.body.find("count="));
+    const auto type = seen.headers.find("Content-Type");
+    ASSERT_NE(type, seen.headers.end());
+    EXPECT_EQ(type->second, "application/x-www-form-urlencoded");
+}
+
+TEST_F(HttpClientThreadTest, CustomHeadersReachTheServer) {
+    server_.Get("/headers", [this](const httplib::Request& request, httplib::Response& response) {
+        Record(request);
+        response.set_content("{}", "application/json");
+    });
+    const HttpHeaders headers = {{"Accept", "application/json"}, {"X-Game", "星降る小径"}};
+    const auto request = client_->Get(Url("/headers"), headers);
+    ASSERT_TRUE(PollUntilDone(*client_, request));
+    EXPECT_EQ(request->Error(), "");
+
+    const auto received = ReceivedSoFar();
+    ASSERT_EQ(received.size(), 1u);
+    for (const auto& [name, value] : headers) {
+        const auto [first, last] = received[0].headers.equal_range(name);
+        ASSERT_EQ(std::distance(first, last), 1) << name;
+        EXPECT_EQ(first->second, value) << name;
+    }
+}
+
+TEST_F(HttpClientThreadTest, RequestDroppedByItsOwnerIsAbandoned) {
+    std::weak_ptr<HttpRequest> watched;
+    {
+        const auto request = client_->Get(Url("/stall"));
+        watched = request;
+        ASSERT_TRUE(PollUntil(*client_, [&] { return ReceivedSoFar().size() == 1; }));
+        EXPECT_EQ(client_->ActiveCount(), 1u);
+    }
+    EXPECT_TRUE(watched.expired());
+    client_->Poll();
+    EXPECT_EQ(client_->ActiveCount(), 0u);
+}
+
+TEST_F(HttpClientThreadTest, DestroyingTheClientCancelsWhatIsInFlight) {
+    const auto request = client_->Get(Url("/stall"));
+    ASSERT_TRUE(PollUntil(*client_, [&] { return ReceivedSoFar().size() == 1; }));
+    ASSERT_FALSE(request->IsDone());
+    client_.reset();
+    EXPECT_TRUE(request->IsDone());
+    EXPECT_EQ(request->Status(), 0);
+    EXPECT_NE(request->Error().find("cancelled"), std::string::npos) << request->Error();
+}
+
+TEST(HttpFormTest, EncodesEveryReservedByteAndKeepsOrder) {
+    HttpForm form;
+    form.Add("b", "a b+c").Add("a", "x=1&y=2").Add("n", std::int64_t{7}).Add("b", "").Add("é", "~._-");
+    EXPECT_EQ(form.Encode(), "b=a%20b%2Bc&a=x%3D1%26y%3D2&n=7&b=&%C3%A9=~._-");
+    EXPECT_EQ(HttpForm().Encode(), "");
+}
+
+}  // namespace
+}  // namespace hoshi::platform
