@@ -223,6 +223,14 @@ std::shared_ptr<HttpRequest> HttpClient::Start(const std::string& url,
 void HttpClient::Poll() {
     std::erase_if(impl_->transfers, [](const auto& t) { return t->request.expired(); });
     if (impl_->transfers.empty()) return;
+    // curl_multi_perform checks every waiting transfer's socket with a system call of its
+    // own; one poll() across all of them first, and a look at curl's timers, lets a frame in
+    // which nothing happened skip it.
+    int ready = 0;
+    curl_multi_wait(impl_->multi, nullptr, 0, 0, &ready);
+    long due_in_ms = -1;
+    curl_multi_timeout(impl_->multi, &due_in_ms);
+    if (ready == 0 && due_in_ms != 0) return;
     int running = 0;
     curl_multi_perform(impl_->multi, &running);
     int queued = 0;

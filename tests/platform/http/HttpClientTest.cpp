@@ -224,14 +224,16 @@ TEST_F(HttpClientThreadTest, RedirectsAreFollowedUpToTheLimit) {
     EXPECT_NE(beyond->Body(), "arrived");
 }
 
+// curl on its own would follow a redirect to ftp; the client must stop there.
 TEST_F(HttpClientThreadTest, RedirectToAnotherSchemeIsRefused) {
-    server_.Get("/to-file", [](const httplib::Request&, httplib::Response& response) {
-        response.set_redirect("file:///etc/passwd");
+    const std::string target = "ftp://127.0.0.1:" + std::to_string(ClosedPort()) + "/file";
+    server_.Get("/to-ftp", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_redirect(target);
     });
-    const auto request = client_->Get(Url("/to-file"));
+    const auto request = client_->Get(Url("/to-ftp"));
     ASSERT_TRUE(PollUntilDone(*client_, request));
-    EXPECT_FALSE(request->Error().empty());
-    EXPECT_EQ(request->Body().find("root:"), std::string::npos);
+    EXPECT_NE(request->Error().find("ftp"), std::string::npos) << request->Error();
+    EXPECT_NE(request->Error().find("disabled"), std::string::npos) << request->Error();
 }
 
 TEST_F(HttpClientThreadTest, FormFieldsArriveIntactAndInOrder) {
