@@ -227,10 +227,10 @@ void HttpClient::Poll() {
     // own; one poll() across all of them first, and a look at curl's timers, lets a frame in
     // which nothing happened skip it.
     int ready = 0;
-    curl_multi_wait(impl_->multi, nullptr, 0, 0, &ready);
+    const bool waited = curl_multi_wait(impl_->multi, nullptr, 0, 0, &ready) == CURLM_OK;
     long due_in_ms = -1;
     curl_multi_timeout(impl_->multi, &due_in_ms);
-    if (ready == 0 && due_in_ms != 0) return;
+    if (waited && ready == 0 && due_in_ms != 0) return;
     int running = 0;
     curl_multi_perform(impl_->multi, &running);
     int queued = 0;
