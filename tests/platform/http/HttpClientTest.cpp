@@ -227,7 +227,7 @@ TEST_F(HttpClientThreadTest, RedirectsAreFollowedUpToTheLimit) {
 // curl on its own would follow a redirect to ftp; the client must stop there.
 TEST_F(HttpClientThreadTest, RedirectToAnotherSchemeIsRefused) {
     const std::string target = "ftp://127.0.0.1:" + std::to_string(ClosedPort()) + "/file";
-    server_.Get("/to-ftp", [&](const httplib::Request&, httplib::Response& response) {
+    server_.Get("/to-ftp", [target](const httplib::Request&, httplib::Response& response) {
         response.set_redirect(target);
     });
     const auto request = client_->Get(Url("/to-ftp"));
