@@ -101,12 +101,17 @@ struct Received {
     httplib::Params params;
 };
 
-// A loopback server scripted per test. Handlers run on the server's threads, so whatever
-// they share with the test goes through mutex_. "/stall" holds its reply until the test
-// releases it (or ten seconds pass, so a failing test still ends).
+// A loopback server scripted per test. Handlers run on the server's worker thread, so
+// whatever they share with the test goes through mutex_. "/stall" holds its reply until the
+// test releases it (or ten seconds pass, so a failing test still ends).
+//
+// One worker only: the server library ships prebuilt without ThreadSanitizer instrumentation,
+// and hand-offs between several of its workers show up there as false races. Connections are
+// closed after each reply so that stopping the server never waits out a keep-alive.
 class HttpClientThreadTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        server_.new_task_queue = [] { return new httplib::ThreadPool(1); };
         server_.set_keep_alive_max_count(1);
         server_.Get("/stall", [this](const httplib::Request& request, httplib::Response& response) {
             Record(request);
