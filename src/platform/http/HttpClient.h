@@ -4,26 +4,27 @@
 #include <optional>
 #include <string>
 
+#include "platform/frame/FrameSystem.h"
 #include "platform/http/HttpForm.h"
 #include "platform/http/HttpRequest.h"
 
 namespace hoshi::platform {
 
 // The game's HTTP(S) client. Nothing here blocks: Get and PostForm only set a transfer up,
-// and Poll, called once a frame on the frame thread, moves every transfer on and completes
-// those that have finished. Only http and https are spoken, also across redirects (at most
+// and Poll, called once a frame on the frame thread (added to the Engine as a FrameSystem, it
+// runs in the network step), moves every transfer on and completes those that have finished. Only http and https are spoken, also across redirects (at most
 // kMaxRedirects of them), and certificates are always checked.
 //
 // A request that cannot start (a malformed URL, another scheme, a header with a line
 // break, a time-out that is not positive) is returned already done, with the reason in
 // its error text. Destroying the client cancels what is in flight: those requests end done,
 // with status 0 and an error text saying so.
-class HttpClient {
+class HttpClient : public FrameSystem {
 public:
     static constexpr long kMaxRedirects = 5;
 
     HttpClient();
-    ~HttpClient();
+    ~HttpClient() override;
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
@@ -38,6 +39,7 @@ public:
     // Advances every transfer and completes those that ended; drops transfers whose
     // requests nobody holds any more.
     void Poll();
+    void PollNetwork() override { Poll(); }
 
     // Transfers still in flight (started and not yet completed or dropped).
     std::size_t ActiveCount() const;

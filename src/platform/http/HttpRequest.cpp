@@ -22,6 +22,10 @@ std::string_view HttpRequest::Header(std::string_view name) const {
     return {};
 }
 
+void HttpRequest::Awaiter::await_suspend(Routine::Handle routine) const {
+    WaitUntil{[request = request] { return request->IsDone(); }}.await_suspend(routine);
+}
+
 void HttpRequest::Complete(int status, std::string error, std::string body, HttpHeaders headers) {
     done_ = true;
     status_ = status;

@@ -1,8 +1,11 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "platform/routine/Routine.h"
 
 namespace hoshi::platform {
 
@@ -27,6 +30,14 @@ public:
     // The first header of that name, compared without regard to case; empty when absent.
     std::string_view Header(std::string_view name) const;
 
+    // What `co_await request` waits on (see the operator below).
+    struct Awaiter {
+        std::shared_ptr<HttpRequest> request;
+        bool await_ready() const noexcept { return request->IsDone(); }
+        void await_suspend(Routine::Handle routine) const;
+        void await_resume() const noexcept {}
+    };
+
 private:
     friend class HttpClient;
     void Complete(int status, std::string error, std::string body, HttpHeaders headers);
@@ -37,5 +48,12 @@ private:
     std::string body_;
     HttpHeaders headers_;
 };
+
+// `co_await request` inside a routine: a request that is already done (one refused at start)
+// continues at once; otherwise the routine resumes in the routine step of the frame whose
+// HTTP poll completed it. The waiting routine keeps the request alive while it waits.
+inline HttpRequest::Awaiter operator co_await(std::shared_ptr<HttpRequest> request) {
+    return HttpRequest::Awaiter{std::move(request)};
+}
 
 }  // namespace hoshi::platform

@@ -14,6 +14,12 @@
 #include <optional>
 #include <thread>
 
+#include "platform/core/Time.h"
+#include "platform/frame/Engine.h"
+#include "platform/routine/Routine.h"
+#include "platform/scene/SceneObject.h"
+#include "support/TestContent.h"
+
 namespace hoshi::platform {
 namespace {
 
@@ -48,6 +54,23 @@ int ClosedPort() {
     close(fd);
     return bound ? ntohs(address.sin_port) : 0;
 }
+
+class Host : public Component {};
+
+Routine AwaitRequest(std::shared_ptr<HttpRequest> request, int* resumed_frame) {
+    co_await request;
+    *resumed_frame = Time::frameCount;
+}
+
+// Notes the first frame whose network step ends with the request done. Added to the engine
+// after the client, so it runs right after the poll.
+struct CompletionWatch : FrameSystem {
+    std::shared_ptr<HttpRequest> request;
+    int frame = -1;
+    void PollNetwork() override {
+        if (frame < 0 && request->IsDone()) frame = Time::frameCount;
+    }
+};
 
 struct Refusal {
     std::string url;
@@ -90,6 +113,16 @@ TEST(HttpClientTest, ConnectionRefusedEndsWithError) {
     EXPECT_EQ(request->Status(), 0);
     EXPECT_FALSE(request->Error().empty());
     EXPECT_EQ(client.ActiveCount(), 0u);
+}
+
+TEST(HttpClientTest, AwaitingARequestRefusedAtStartContinuesAtOnce) {
+    test::TestContent content;
+    Engine engine{EngineOptions{content.DirString()}};
+    Host* host = engine.Scenes().CreateObject("host")->AddComponent<Host>();
+    HttpClient client;
+    int resumed = -1;
+    host->StartRoutine(AwaitRequest(client.Get("ftp://127.0.0.1/file"), &resumed));
+    EXPECT_EQ(resumed, Time::frameCount);
 }
 
 // What the server saw of one request.
@@ -310,6 +343,34 @@ TEST_F(HttpClientThreadTest, DestroyingTheClientCancelsWhatIsInFlight) {
     EXPECT_TRUE(request->IsDone());
     EXPECT_EQ(request->Status(), 0);
     EXPECT_NE(request->Error().find("cancelled"), std::string::npos) << request->Error();
+}
+
+TEST_F(HttpClientThreadTest, AwaitingRoutineResumesInTheFrameWhosePollCompletedIt) {
+    server_.Get("/hello", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("hello", "text/plain");
+    });
+    CompletionWatch watch;
+    test::TestContent content;
+    Engine engine{EngineOptions{content.DirString()}};
+    Host* host = engine.Scenes().CreateObject("host")->AddComponent<Host>();
+    engine.AddSystem(&*client_);
+    engine.AddSystem(&watch);
+
+    watch.request = client_->Get(Url("/hello"));
+    int resumed = -1;
+    host->StartRoutine(AwaitRequest(watch.request, &resumed));
+    EXPECT_EQ(resumed, -1);
+    const auto deadline = std::chrono::steady_clock::now() + kDeadline;
+    while (resumed < 0 && std::chrono::steady_clock::now() < deadline) {
+        engine.StepFixed();
+        EXPECT_EQ(resumed < 0, watch.frame < 0) << "resumed in frame " << resumed;
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_GT(watch.frame, 0);
+    EXPECT_EQ(resumed, watch.frame);
+    EXPECT_EQ(watch.request->Body(), "hello");
+    engine.RemoveSystem(&watch);
+    engine.RemoveSystem(&*client_);
 }
 
 TEST(HttpFormTest, EncodesEveryReservedByteAndKeepsOrder) {
