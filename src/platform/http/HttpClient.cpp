@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <mutex>
 #include <new>
@@ -105,9 +106,11 @@ std::string CheckRequest(const std::string& url, const HttpHeaders& headers,
     return {};
 }
 
+// curl takes milliseconds in a long, which has 32 bits on some phones: longer time-outs are
+// capped at about 24 days.
 long TimeoutMilliseconds(double seconds) {
-    constexpr double kLongest = static_cast<double>(std::numeric_limits<long>::max() / 1000);
-    return static_cast<long>(std::ceil(std::min(seconds, kLongest) * 1000));
+    constexpr double kLongest = std::numeric_limits<std::int32_t>::max();
+    return static_cast<long>(std::min(std::ceil(seconds * 1000), kLongest));
 }
 
 }  // namespace
