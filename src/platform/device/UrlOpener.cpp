@@ -1,0 +1,110 @@
+#include "platform/device/UrlOpener.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <thread>
+
+#include "platform/log/Debug.h"
+
+extern char** environ;
+
+namespace hoshi::platform {
+namespace {
+
+UrlOpener::Mode g_mode = UrlOpener::Mode::Record;
+std::vector<std::string> g_recorded;
+
+bool HasControlCharacter(std::string_view s) {
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c < 0x20 || c == 0x7F) return true;
+        // U+0080 to U+009F in UTF-8.
+        if (c == 0xC2 && i + 1 < s.size() && (static_cast<unsigned char>(s[i + 1]) & 0xE0) == 0x80) return true;
+    }
+    return false;
+}
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// Why the address may not be opened; empty when it may.
+std::string_view RefusalReason(std::string_view address) {
+    if (HasControlCharacter(address)) return "it contains a control character";
+    const auto colon = address.find(':');
+    if (colon == std::string_view::npos) return "it has no scheme";
+    const std::string scheme = Lower(address.substr(0, colon));
+    const std::string_view rest = address.substr(colon + 1);
+    if (scheme == "http" || scheme == "https") {
+        if (!rest.starts_with("//") || rest.size() == 2) return "an http or https address needs //host";
+        return {};
+    }
+    if (scheme == "mailto") return rest.empty() ? "the mailto address is empty" : std::string_view{};
+    return "only http, https and mailto addresses are opened";
+}
+
+// The address as a log line can carry it: control characters as \xNN.
+std::string Printable(std::string_view s) {
+    std::string out;
+    for (char c : s) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7F) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", u);
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+bool Launch(const std::string& address) {
+    char program[] = "xdg-open";
+    std::string argument = address;
+    char* argv[] = {program, argument.data(), nullptr};
+    pid_t pid = 0;
+    const int rc = posix_spawnp(&pid, program, nullptr, nullptr, argv, environ);
+    if (rc != 0) {
+        Debug::LogError("UrlOpener: cannot start xdg-open for \"" + address + "\": " + std::strerror(rc));
+        return false;
+    }
+    // Waits for this child only, so that no other part of the process loses its children.
+    std::thread([pid] {
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
+    return true;
+}
+
+}  // namespace
+
+bool UrlOpener::IsAcceptable(std::string_view address) { return RefusalReason(address).empty(); }
+
+bool UrlOpener::Open(std::string_view address) {
+    const std::string_view reason = RefusalReason(address);
+    if (!reason.empty()) {
+        Debug::LogWarning("UrlOpener: refused \"" + Printable(address) + "\": " + std::string(reason));
+        return false;
+    }
+    Debug::Log("UrlOpener: open " + std::string(address));
+    if (g_mode == Mode::Launch) return Launch(std::string(address));
+    g_recorded.emplace_back(address);
+    return true;
+}
+
+void UrlOpener::SetMode(Mode mode) { g_mode = mode; }
+UrlOpener::Mode UrlOpener::CurrentMode() { return g_mode; }
+const std::vector<std::string>& UrlOpener::Recorded() { return g_recorded; }
+void UrlOpener::ClearRecorded() { g_recorded.clear(); }
+
+}  // namespace hoshi::platform
