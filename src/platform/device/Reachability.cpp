@@ -20,8 +20,9 @@ bool IsModem(std::string_view name) {
     return name.starts_with("wwan") || name.starts_with("wwp") || name.starts_with("ppp");
 }
 
-// Every up interface gets a link-local address by itself, without any network behind it.
-bool IsRoutable(const sockaddr* address) {
+}  // namespace
+
+bool Reachability::IsRoutable(const sockaddr* address) {
     if (!address) return false;
     if (address->sa_family == AF_INET) {
         const auto* v4 = reinterpret_cast<const sockaddr_in*>(address);
@@ -34,8 +35,6 @@ bool IsRoutable(const sockaddr* address) {
     }
     return false;
 }
-
-}  // namespace
 
 NetworkReachability Reachability::Current() { return g_override ? *g_override : Probe(); }
 

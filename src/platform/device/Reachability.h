@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+struct sockaddr;
+
 namespace hoshi::platform {
 
 // How the device can reach the network, in the terms a phone reports it.
@@ -35,6 +37,9 @@ public:
     // not reachable.
     static NetworkReachability Probe();
     static NetworkReachability Classify(const std::vector<InterfaceAddress>& addresses);
+    // An IPv4 or IPv6 address that is not link-local: every up interface gets a link-local
+    // address by itself, with no network behind it.
+    static bool IsRoutable(const sockaddr* address);
 
     // nullopt returns to the real check.
     static void SetOverride(std::optional<NetworkReachability> kind);

@@ -20,13 +20,18 @@ namespace {
 UrlOpener::Mode g_mode = UrlOpener::Mode::Record;
 std::vector<std::string> g_recorded;
 
+// How many bytes of the control character at `i` (0 when there is none there): the ASCII
+// controls, and U+0080 to U+009F in UTF-8.
+std::size_t ControlCharacterAt(std::string_view s, std::size_t i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c < 0x20 || c == 0x7F) return 1;
+    if (c == 0xC2 && i + 1 < s.size() && (static_cast<unsigned char>(s[i + 1]) & 0xE0) == 0x80) return 2;
+    return 0;
+}
+
 bool HasControlCharacter(std::string_view s) {
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        if (c < 0x20 || c == 0x7F) return true;
-        // U+0080 to U+009F in UTF-8.
-        if (c == 0xC2 && i + 1 < s.size() && (static_cast<unsigned char>(s[i + 1]) & 0xE0) == 0x80) return true;
-    }
+    for (std::size_t i = 0; i < s.size(); ++i)
+        if (ControlCharacterAt(s, i)) return true;
     return false;
 }
 
@@ -51,17 +56,19 @@ std::string_view RefusalReason(std::string_view address) {
     return "only http, https and mailto addresses are opened";
 }
 
-// The address as a log line can carry it: control characters as \xNN.
+// The address as a log line can carry it: each byte of a control character as \xNN.
 std::string Printable(std::string_view s) {
     std::string out;
-    for (char c : s) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7F) {
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t control = ControlCharacterAt(s, i);
+        if (!control) {
+            out += s[i++];
+            continue;
+        }
+        for (std::size_t end = i + control; i < end; ++i) {
             char escaped[5];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", u);
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned char>(s[i]));
             out += escaped;
-        } else {
-            out += c;
         }
     }
     return out;
