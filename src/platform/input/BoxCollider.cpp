@@ -46,8 +46,8 @@ std::optional<float> BoxCollider::Intersect(const Ray& ray) const {
         t_in = std::max(t_in, t1);
         t_out = std::min(t_out, t2);
     }
-    if (t_in > t_out || t_in < 0) return std::nullopt;
-    return t_in;
+    if (t_in > t_out || t_out < 0) return std::nullopt;
+    return std::max(t_in, 0.0f);
 }
 
 }  // namespace hoshi::platform

@@ -20,8 +20,8 @@ public:
 
     Vec3 EffectiveSize() const;
     Vec3 WorldCenter() const;
-    // Distance along the ray to where it enters the box; none when it misses, when the box is
-    // behind the ray's origin, or when the ray starts inside it.
+    // Distance along the ray to where it enters the box (0 when the ray starts inside it);
+    // none when it misses or the box lies wholly behind the ray's origin.
     std::optional<float> Intersect(const Ray& ray) const;
 };
 

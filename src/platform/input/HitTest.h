@@ -28,7 +28,7 @@ struct RaycastHit {
 };
 
 // 3D touch areas along an unlimited ray, nearest first; UI-layer objects are not hit.
-// Boxes behind the ray's origin, or around it, are not hit.
+// Boxes wholly behind the ray's origin are not hit; one around the origin is hit at distance 0.
 std::vector<RaycastHit> RaycastAll(const Ray& ray);
 std::optional<RaycastHit> Raycast(const Ray& ray);
 
