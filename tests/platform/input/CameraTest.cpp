@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "InputScene.h"
+#include "support/InputScene.h"
 
 namespace hoshi::platform {
 namespace {

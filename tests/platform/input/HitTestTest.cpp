@@ -7,7 +7,7 @@
 #include "app/Registration.h"
 #include "platform/input/HitTest.h"
 #include "platform/ui/Pivot.h"
-#include "InputScene.h"
+#include "support/InputScene.h"
 
 namespace hoshi::platform {
 namespace {

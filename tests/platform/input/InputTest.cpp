@@ -5,7 +5,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/input/PointerHandler.h"
-#include "InputScene.h"
+#include "support/InputScene.h"
 
 namespace hoshi::platform {
 namespace {
