@@ -107,7 +107,9 @@ PlayResult PlayDriver::RunText(std::string_view script) {
     } catch (const std::runtime_error& e) {
         return PlayResult::Fail(e.what());
     }
-    if (PlayResult checked = Check(lines); !checked) return checked;
+    for (const PlayLine& line : lines)
+        if (auto why = Unrunnable(line.words.front()))
+            return PlayResult::Fail("line " + std::to_string(line.number) + ": " + line.text + ": " + *why);
     for (const PlayLine& line : lines) {
         PlayResult r = Run(line);
         if (!r) return PlayResult::Fail("line " + std::to_string(line.number) + ": " + line.text + ": " + r.message);
@@ -120,20 +122,15 @@ PlayResult PlayDriver::Execute(std::string_view text) {
     std::string error;
     if (!PlayScript::SplitWords(text, line.words, error)) return PlayResult::Fail(line.text + ": " + error);
     if (line.words.empty()) return PlayResult::Ok();
-    if (PlayResult checked = Check({line}); !checked) return checked;
+    if (auto why = Unrunnable(line.words.front())) return PlayResult::Fail(line.text + ": " + *why);
     PlayResult r = Run(line);
     if (!r) r.message = line.text + ": " + r.message;
     return r;
 }
 
-PlayResult PlayDriver::Check(const std::vector<PlayLine>& lines) const {
-    for (const PlayLine& line : lines) {
-        const std::string& name = line.words.front();
-        if (commands_.count(name)) continue;
-        const std::string why = IsPlugged(name) ? "no handler is installed for " + name : "unknown command " + name;
-        return PlayResult::Fail("line " + std::to_string(line.number) + ": " + line.text + ": " + why);
-    }
-    return PlayResult::Ok();
+std::optional<std::string> PlayDriver::Unrunnable(const std::string& name) const {
+    if (commands_.count(name)) return std::nullopt;
+    return IsPlugged(name) ? "no handler is installed for " + name : "unknown command " + name;
 }
 
 PlayResult PlayDriver::Run(const PlayLine& line) {

@@ -83,7 +83,8 @@ public:
 
 private:
     PlayResult Run(const PlayLine& line);
-    PlayResult Check(const std::vector<PlayLine>& lines) const;
+    // Why a command of that name cannot run; none when it can.
+    std::optional<std::string> Unrunnable(const std::string& name) const;
     platform::SceneObject* TappableFor(std::string_view op, const std::string* arg, std::string* covered) const;
     void AddBuiltIns();
     PlayResult RunUntil(const std::function<bool()>& done, double timeout);

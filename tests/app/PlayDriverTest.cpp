@@ -209,6 +209,7 @@ TEST_F(PlayDriverTest, ABadCommandFailsTheScriptBeforeAnythingRuns) {
     EXPECT_EQ(driver.RunText("tap next\n\nfrobnicate now\n").message, "line 3: frobnicate now: unknown command frobnicate");
     EXPECT_EQ(driver.RunText("tap next\nscreenshot a.png\n").message,
               "line 2: screenshot a.png: no handler is installed for screenshot");
+    EXPECT_EQ(driver.Execute("frobnicate").message, "frobnicate: unknown command frobnicate");
     EXPECT_EQ(next->clicks, 0);
 }
 

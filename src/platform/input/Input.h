@@ -27,7 +27,8 @@ struct Touch {
 // so every press is seen as held for at least one frame by the code that polls.
 //
 // The game reads the state through the static queries, which answer for the current Input
-// (nothing pressed, no touches, no acceleration when there is none).
+// (nothing pressed, no touches, no acceleration when there is none). One Input exists at a
+// time; whoever adds it to the engine's systems removes it before it dies.
 class Input : public FrameSystem {
 public:
     Input();
