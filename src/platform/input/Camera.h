@@ -12,7 +12,7 @@ namespace hoshi::platform {
 class Camera : public Component {
 public:
     bool is_ui = false;
-    float ortho_size = kVirtualHeight / 2;
+    float ortho_size = kVirtualScreenSize.y / 2;
 
     static void Describe(TypeBuilder<Camera>& t);
 

@@ -1,16 +1,15 @@
 #pragma once
 #include "platform/core/Math.h"
 #include "platform/input/Ray.h"
+#include "platform/render/Renderer.h"
 
 namespace hoshi::platform {
 
-// The virtual screen every camera maps: 640 × 1136 portrait, origin at the centre, y up, in
-// virtual pixels. The window letterboxes it; pointer positions arrive in these coordinates.
-inline constexpr float kVirtualWidth = 640;
-inline constexpr float kVirtualHeight = 1136;
+// Every camera maps the virtual screen (kVirtualScreenSize: origin at the centre, y up, in
+// virtual pixels); pointer positions arrive in these coordinates. Edges count as on it.
 inline bool OnVirtualScreen(Vec2 p) {
-    return p.x >= -kVirtualWidth / 2 && p.x <= kVirtualWidth / 2 && p.y >= -kVirtualHeight / 2 &&
-           p.y <= kVirtualHeight / 2;
+    const Vec2 half = kVirtualScreenSize * 0.5f;
+    return p.x >= -half.x && p.x <= half.x && p.y >= -half.y && p.y <= half.y;
 }
 
 // What an orthographic camera sees, as plain values: its frame in the world (rotation and
@@ -19,10 +18,10 @@ inline bool OnVirtualScreen(Vec2 p) {
 // is one virtual pixel; a larger half height zooms out.
 struct CameraView {
     Mat4 frame;  // camera space → world
-    float ortho_size = kVirtualHeight / 2;
+    float ortho_size = kVirtualScreenSize.y / 2;
     bool is_ui = false;
 
-    float UnitsPerPixel() const { return ortho_size / (kVirtualHeight / 2); }
+    float UnitsPerPixel() const { return ortho_size / (kVirtualScreenSize.y / 2); }
     Vec3 Forward() const;
     // The point of the camera's plane (its local z = 0) under a screen point.
     Vec3 ScreenToWorld(Vec2 screen) const;
