@@ -1,5 +1,8 @@
 #include "app/Registration.h"
 
+#include "platform/input/BoxCollider.h"
+#include "platform/input/BoxCollider2D.h"
+#include "platform/input/Camera.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/ui/Widget.h"
 
@@ -13,6 +16,9 @@ void RegisterAllTypes() {
                                {"BottomLeft", Pivot::BottomLeft}, {"Bottom", Pivot::Bottom},
                                {"BottomRight", Pivot::BottomRight}});
     r.Add<Widget>("Widget");
+    r.Add<Camera>("Camera");
+    r.Add<BoxCollider2D>("BoxCollider2D");
+    r.Add<BoxCollider>("BoxCollider");
 }
 
 }  // namespace hoshi

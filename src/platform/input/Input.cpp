@@ -1,0 +1,121 @@
+#include "platform/input/Input.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace hoshi::platform {
+namespace {
+
+Input* g_input = nullptr;
+
+const std::vector<Touch>& NoTouches() {
+    static const std::vector<Touch> none;
+    return none;
+}
+
+}  // namespace
+
+Input::Input() {
+    assert(!g_input && "only one Input exists at a time");
+    g_input = this;
+}
+
+Input::~Input() {
+    if (g_input == this) g_input = nullptr;
+}
+
+Input* Input::Current() { return g_input; }
+
+void Input::Press(Vec2 screen) { queue_.push_back({Event::Kind::Press, screen}); }
+void Input::Move(Vec2 screen) { queue_.push_back({Event::Kind::Move, screen}); }
+void Input::Release(Vec2 screen) { queue_.push_back({Event::Kind::Release, screen}); }
+
+void Input::QueueShake() {
+    shake_samples_.push_back(2);
+    shake_samples_.push_back(-2);
+}
+
+void Input::Shake() {
+    if (g_input) g_input->QueueShake();
+}
+
+void Input::ProcessInput() {
+    down_ = up_ = false;
+    const Vec2 before = position_;
+    std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
+    for (Touch& t : touches_) {
+        t.phase = TouchPhase::Stationary;
+        t.delta = {};
+    }
+    acceleration_ = {};
+    if (!shake_samples_.empty()) {
+        acceleration_.x = shake_samples_.front();
+        shake_samples_.pop_front();
+    }
+    while (!queue_.empty()) {
+        const Event e = queue_.front();
+        if (e.kind == Event::Kind::Release && down_ && held_) break;
+        queue_.pop_front();
+        Apply(e);
+    }
+    delta_ = position_ - before;
+}
+
+Touch* Input::HeldTouch() {
+    if (!held_ || touches_.empty() || touches_.back().phase == TouchPhase::Ended) return nullptr;
+    return &touches_.back();
+}
+
+void Input::Apply(const Event& e) {
+    const Vec2 step = e.position - position_;
+    switch (e.kind) {
+        case Event::Kind::Press:
+            if (held_) return;
+            held_ = down_ = true;
+            position_ = e.position;
+            touches_.push_back({next_finger_++, e.position, {}, TouchPhase::Began});
+            dispatcher_.Press(e.position);
+            return;
+        case Event::Kind::Move:
+            position_ = e.position;
+            if (Touch* t = HeldTouch()) {
+                t->position = e.position;
+                if (t->phase != TouchPhase::Began) {
+                    t->delta = t->delta + step;
+                    if (t->delta.x != 0 || t->delta.y != 0) t->phase = TouchPhase::Moved;
+                }
+                dispatcher_.Move(e.position, step);
+            }
+            return;
+        case Event::Kind::Release:
+            if (!held_) return;
+            position_ = e.position;
+            if (Touch* t = HeldTouch()) {
+                t->position = e.position;
+                t->delta = t->delta + step;
+                t->phase = TouchPhase::Ended;
+            }
+            held_ = false;
+            up_ = true;
+            dispatcher_.Release(e.position);
+            return;
+    }
+}
+
+bool Input::GetMouseButtonDown(int button) { return button == 0 && g_input && g_input->down_; }
+bool Input::GetMouseButton(int button) { return button == 0 && g_input && g_input->held_; }
+bool Input::GetMouseButtonUp(int button) { return button == 0 && g_input && g_input->up_; }
+Vec2 Input::MousePosition() { return g_input ? g_input->position_ : Vec2{}; }
+Vec2 Input::PointerDelta() { return g_input ? g_input->delta_ : Vec2{}; }
+int Input::TouchCount() { return static_cast<int>(Touches().size()); }
+
+Touch Input::GetTouch(int index) {
+    const std::vector<Touch>& all = Touches();
+    assert(index >= 0 && index < static_cast<int>(all.size()) && "touch index within TouchCount()");
+    return all[static_cast<std::size_t>(index)];
+}
+
+const std::vector<Touch>& Input::Touches() { return g_input ? g_input->touches_ : NoTouches(); }
+Vec3 Input::Acceleration() { return g_input ? g_input->acceleration_ : Vec3{}; }
+
+}  // namespace hoshi::platform
