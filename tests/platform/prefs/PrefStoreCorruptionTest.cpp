@@ -1,6 +1,6 @@
 #include "platform/log/Debug.h"
 #include "platform/prefs/PrefStore.h"
-#include "support/ScratchDir.h"
+#include "support/TestContent.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +42,8 @@ struct CorruptCase {
 class PrefStoreCorruptionTest : public ::testing::TestWithParam<CorruptCase> {};
 
 TEST_P(PrefStoreCorruptionTest, MovesTheFileAsideReportsItAndStartsFresh) {
-    test::ScratchDir dir;
-    std::filesystem::path file = dir / PrefStore::kFileName;
+    test::TestContent dir;
+    std::filesystem::path file = dir.Dir() / PrefStore::kFileName;
     GetParam().spoil(file);
     const std::string spoiled = ReadAll(file);
 
@@ -52,7 +52,7 @@ TEST_P(PrefStoreCorruptionTest, MovesTheFileAsideReportsItAndStartsFresh) {
 
     EXPECT_TRUE(sink.Contains("Preference store " + file.string() + " is corrupt")) << ::testing::PrintToString(sink.Lines());
     std::vector<std::filesystem::path> aside;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Dir())) {
         if (entry.path().filename().string().rfind("prefs.sqlite.corrupt-", 0) == 0) aside.push_back(entry.path());
     }
     ASSERT_EQ(aside.size(), 1u);
@@ -77,15 +77,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CorruptCase>& info) { return std::string(info.param.name); });
 
 TEST(PrefStoreAsideTest, SecondCorruptionInTheSameSecondGetsItsOwnName) {
-    test::ScratchDir dir;
-    std::filesystem::path file = dir / PrefStore::kFileName;
+    test::TestContent dir;
+    std::filesystem::path file = dir.Dir() / PrefStore::kFileName;
     CaptureSink sink;
     for (int round = 0; round < 2; ++round) {
         WriteAll(file, "garbage " + std::to_string(round));
         PrefStore::Open(file);
     }
     int asideCount = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Dir())) {
         asideCount += entry.path().filename().string().rfind("prefs.sqlite.corrupt-", 0) == 0;
     }
     EXPECT_EQ(asideCount, 2);

@@ -4,7 +4,7 @@
 // left behind by a killed writer.
 #include "platform/log/Debug.h"
 #include "platform/prefs/PrefStore.h"
-#include "support/ScratchDir.h"
+#include "support/TestContent.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -91,8 +91,8 @@ std::string IntegrityVerdict(const std::filesystem::path& file) {
 }
 
 TEST(PrefStoreDurabilityTest, KilledWriterLosesNoReportedWriteAndLeavesASoundFile) {
-    test::ScratchDir dir;
-    const std::filesystem::path file = dir / PrefStore::kFileName;
+    test::TestContent dir;
+    const std::filesystem::path file = dir.Dir() / PrefStore::kFileName;
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);

@@ -1,7 +1,7 @@
 #include "platform/prefs/PrefStore.h"
 
 #include "platform/log/Debug.h"
-#include "support/ScratchDir.h"
+#include "support/TestContent.h"
 
 #include <gtest/gtest.h>
 
@@ -14,13 +14,13 @@ namespace {
 
 class PrefStoreTest : public ::testing::Test {
 protected:
-    std::filesystem::path File() const { return dir_ / PrefStore::kFileName; }
+    std::filesystem::path File() const { return dir_.Dir() / PrefStore::kFileName; }
     void Reopen() {
         store_.reset();
         store_ = PrefStore::Open(File());
     }
 
-    test::ScratchDir dir_;
+    test::TestContent dir_;
     std::unique_ptr<PrefStore> store_ = PrefStore::Open(File());
 };
 
@@ -144,16 +144,16 @@ TEST_F(PrefStoreTest, DefaultIsTheInstalledStore) {
 }
 
 TEST(PrefStoreOpenTest, CreatesAMissingStoreAndItsFolder) {
-    test::ScratchDir dir;
-    std::filesystem::path file = dir / "nested/deeper/prefs.sqlite";
+    test::TestContent dir;
+    std::filesystem::path file = dir.Dir() / "nested/deeper/prefs.sqlite";
     auto store = PrefStore::Open(file);
     EXPECT_TRUE(std::filesystem::exists(file));
     EXPECT_EQ(store->File(), file);
 }
 
 TEST(PrefStoreOpenTest, UnopenablePathThrowsNamingTheFile) {
-    test::ScratchDir dir;
-    std::filesystem::path folder = dir / "prefs.sqlite";
+    test::TestContent dir;
+    std::filesystem::path folder = dir.Dir() / "prefs.sqlite";
     std::filesystem::create_directories(folder);
     try {
         PrefStore::Open(folder);

@@ -1,7 +1,7 @@
 #include "platform/settings/Folders.h"
 
 #include "support/ScopedEnvironment.h"
-#include "support/ScratchDir.h"
+#include "support/TestContent.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ namespace {
 class FoldersTest : public ::testing::Test {
 protected:
     FoldersTest() {
-        env_->Set("HOME", (dir_ / "home").string());
+        env_->Set("HOME", (dir_.Dir() / "home").string());
         env_->Unset("XDG_DATA_HOME");
         env_->Unset("XDG_CACHE_HOME");
         Forget();
@@ -29,17 +29,17 @@ protected:
         Folders::SetAssets({});
     }
 
-    test::ScratchDir dir_;
+    test::TestContent dir_;
     std::optional<test::ScopedEnvironment> env_{std::in_place};
 };
 
 TEST_F(FoldersTest, XdgVariablesChooseTheFoldersAndTheyAreCreated) {
-    env_->Set("XDG_DATA_HOME", (dir_ / "xdg-data").string());
-    env_->Set("XDG_CACHE_HOME", (dir_ / "xdg-cache").string());
-    EXPECT_EQ(Folders::Data(), dir_ / "xdg-data/hoshifuru");
-    EXPECT_EQ(Folders::Cache(), dir_ / "xdg-cache/hoshifuru");
-    EXPECT_TRUE(std::filesystem::is_directory(dir_ / "xdg-data/hoshifuru"));
-    EXPECT_TRUE(std::filesystem::is_directory(dir_ / "xdg-cache/hoshifuru"));
+    env_->Set("XDG_DATA_HOME", (dir_.Dir() / "xdg-data").string());
+    env_->Set("XDG_CACHE_HOME", (dir_.Dir() / "xdg-cache").string());
+    EXPECT_EQ(Folders::Data(), dir_.Dir() / "xdg-data/hoshifuru");
+    EXPECT_EQ(Folders::Cache(), dir_.Dir() / "xdg-cache/hoshifuru");
+    EXPECT_TRUE(std::filesystem::is_directory(dir_.Dir() / "xdg-data/hoshifuru"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir_.Dir() / "xdg-cache/hoshifuru"));
 }
 
 // The base-directory rule: an unset, empty or relative variable means the home fallback.
@@ -49,29 +49,30 @@ TEST_F(FoldersTest, UnusableXdgVariablesFallBackToTheHomeFolder) {
         env_->Set("XDG_DATA_HOME", value);
         env_->Set("XDG_CACHE_HOME", value);
         Forget();
-        EXPECT_EQ(Folders::Data(), dir_ / "home/.local/share/hoshifuru");
-        EXPECT_EQ(Folders::Cache(), dir_ / "home/.cache/hoshifuru");
+        EXPECT_EQ(Folders::Data(), dir_.Dir() / "home/.local/share/hoshifuru");
+        EXPECT_EQ(Folders::Cache(), dir_.Dir() / "home/.cache/hoshifuru");
     }
-    EXPECT_TRUE(std::filesystem::is_directory(dir_ / "home/.local/share/hoshifuru"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir_.Dir() / "home/.local/share/hoshifuru"));
     EXPECT_FALSE(std::filesystem::exists("relative"));
 }
 
 TEST_F(FoldersTest, SettersOverrideEachFolder) {
-    Folders::SetData(dir_ / "d");
-    Folders::SetCache(dir_ / "c");
-    Folders::SetAssets(dir_ / "content");
-    EXPECT_EQ(Folders::Data(), dir_ / "d");
-    EXPECT_EQ(Folders::Cache(), dir_ / "c");
-    EXPECT_EQ(Folders::Assets(), dir_ / "content");
-    EXPECT_TRUE(std::filesystem::is_directory(dir_ / "d"));
-    EXPECT_FALSE(std::filesystem::exists(dir_ / "content")) << "the content folder is never created";
-    EXPECT_FALSE(std::filesystem::exists(dir_ / "home")) << "an override must not touch the default";
+    Folders::SetData(dir_.Dir() / "d");
+    Folders::SetCache(dir_.Dir() / "c");
+    Folders::SetAssets(dir_.Dir() / "content");
+    EXPECT_EQ(Folders::Data(), dir_.Dir() / "d");
+    EXPECT_EQ(Folders::Cache(), dir_.Dir() / "c");
+    EXPECT_EQ(Folders::Assets(), dir_.Dir() / "content");
+    EXPECT_TRUE(std::filesystem::is_directory(dir_.Dir() / "d"));
+    EXPECT_FALSE(std::filesystem::exists(dir_.Dir() / "content")) << "the content folder is never created";
+    EXPECT_FALSE(std::filesystem::exists(dir_.Dir() / "home")) << "an override must not touch the default";
 }
 
 TEST_F(FoldersTest, AssetsDefaultToTheContentFolderHere) { EXPECT_EQ(Folders::Assets(), "content"); }
 
 TEST_F(FoldersTest, UncreatableFolderThrowsNamingIt) {
-    std::filesystem::path blocked = dir_.Write("file", "not a folder") / "data";
+    dir_.Write("file", "not a folder");
+    std::filesystem::path blocked = dir_.Dir() / "file/data";
     Folders::SetData(blocked);
     try {
         Folders::Data();

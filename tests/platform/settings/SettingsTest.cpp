@@ -2,7 +2,7 @@
 
 #include "platform/log/Debug.h"
 #include "support/ScopedEnvironment.h"
-#include "support/ScratchDir.h"
+#include "support/TestContent.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 namespace hoshi::platform {
 namespace {
 
-const std::filesystem::path kContent = std::filesystem::path(HOSHI_SOURCE_DIR) / "content";
+const std::filesystem::path kContent = test::RepoContent();
 
 class SettingsTest : public ::testing::Test {
 protected:
@@ -26,10 +26,14 @@ protected:
     std::filesystem::path Assets(const std::string& settings, const std::string& secrets = {}) {
         dir_.Write("assets/settings.json", settings);
         if (!secrets.empty()) dir_.Write("assets/secrets.json", secrets);
-        return dir_ / "assets";
+        return dir_.Dir() / "assets";
+    }
+    std::filesystem::path Extra(const std::string& text) {
+        dir_.Write("local.json", text);
+        return dir_.Dir() / "local.json";
     }
 
-    test::ScratchDir dir_;
+    test::TestContent dir_;
     std::optional<test::ScopedEnvironment> env_{std::in_place};
 };
 
@@ -47,7 +51,7 @@ TEST_F(SettingsTest, LaterSourcesOverrideEarlierOnesKeyByKey) {
     auto assets = Assets(R"({"source": "settings", "server": {"root": "https://a.invalid/", "app_id": "12345"},
                              "window": {"width": 480, "height": 852}, "volume": 0.5})",
                          R"({"source": "secrets", "server": {"key": "k"}})");
-    auto extra = dir_.Write("local.json", R"({"window": {"width": 600, "height": 700}, "volume": 1})");
+    auto extra = Extra(R"({"window": {"width": 600, "height": 700}, "volume": 1})");
     env_->Set("HOSHI_SETTING_WINDOW__HEIGHT", "900");
 
     Settings::Load(assets, extra);
@@ -160,7 +164,7 @@ TEST_F(SettingsTest, DumpNeverPrintsASecret) {
     auto assets = Assets(R"({"server": {"root": "https://a.invalid/"}, "cipher": {"iv": "placeholder"},
                              "test_only_marked": {"address": "MARKED-VALUE"}})",
                          R"({"cipher": {"key": "FILE-SECRET", "iv": "IV-SECRET"}, "ads": {"sdk_key": "SDK-SECRET"}})");
-    auto extra = dir_.Write("local.json", R"({"cipher": {"key": "EXTRA-SECRET"}})");
+    auto extra = Extra(R"({"cipher": {"key": "EXTRA-SECRET"}})");
     env_->Set("HOSHI_SETTING_ADS__SDK_KEY", "ENV-SECRET");
     Settings::MarkSecret("test_only_marked");
 
@@ -198,7 +202,7 @@ TEST_P(SettingsBrokenFileTest, ErrorNamesTheFileAndPlaceAndKeepsTheCurrentSettin
     const BrokenCase& c = GetParam();
     Settings::Load(kContent);
     auto assets = Assets(c.settings, c.secrets);
-    std::filesystem::path extra = c.extra ? dir_.Write("local.json", c.extra) : std::filesystem::path();
+    std::filesystem::path extra = c.extra ? Extra(c.extra) : std::filesystem::path();
     if (std::string(c.name) == "MissingSettings") std::filesystem::remove(assets / "settings.json");
 
     try {
@@ -206,7 +210,7 @@ TEST_P(SettingsBrokenFileTest, ErrorNamesTheFileAndPlaceAndKeepsTheCurrentSettin
         FAIL() << "expected a settings error";
     } catch (const SettingsError& e) {
         std::string message = e.what();
-        const std::filesystem::path broken = std::string(c.brokenFile) == "local.json" ? dir_ / "local.json"
+        const std::filesystem::path broken = std::string(c.brokenFile) == "local.json" ? dir_.Dir() / "local.json"
                                                                                      : assets / c.brokenFile;
         EXPECT_NE(message.find(broken.string()), std::string::npos) << message;
         for (const std::string& part : c.expected) EXPECT_NE(message.find(part), std::string::npos) << message;
