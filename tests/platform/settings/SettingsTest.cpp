@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <optional>
+#include <thread>
+#include <vector>
 #include <string>
 
 namespace hoshi::platform {
@@ -184,6 +187,26 @@ TEST_F(SettingsTest, DumpNeverPrintsASecret) {
     EXPECT_TRUE(Settings::IsSecret("cipher.key"));
     EXPECT_FALSE(Settings::IsSecret("cipher"));
     EXPECT_FALSE(Settings::IsSecret("server.root"));
+}
+
+// The ad SDK's callbacks read settings on their own thread while the frame thread may set them.
+TEST_F(SettingsTest, ReadsFromOtherThreadsWhileSetting) {
+    Settings::Load(Assets(R"({"ads": {"fill": true, "delay": 0}})"));
+    std::atomic<bool> done = false;
+    std::vector<std::thread> readers;
+    for (int t = 0; t < 3; ++t) {
+        readers.emplace_back([&] {
+            while (!done) {
+                EXPECT_TRUE(Settings::GetBool("ads.fill"));
+                EXPECT_GE(Settings::GetInt("ads.delay", -1), 0);
+                EXPECT_NE(Settings::Dump().find("ads.fill = true"), std::string::npos);
+            }
+        });
+    }
+    for (int i = 0; i < 2000; ++i) Settings::Set("ads.delay", i);
+    done = true;
+    for (std::thread& reader : readers) reader.join();
+    EXPECT_EQ(Settings::GetInt("ads.delay"), 1999);
 }
 
 // Which file is broken, and how: the error names the file and says where and what.
