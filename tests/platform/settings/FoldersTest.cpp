@@ -1,6 +1,6 @@
 #include "platform/settings/Folders.h"
 
-#include "support/ScopedEnvironment.h"
+#include "support/ScopedEnv.h"
 #include "support/TestContent.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +15,8 @@ class FoldersTest : public ::testing::Test {
 protected:
     FoldersTest() {
         env_->Set("HOME", (dir_.Dir() / "home").string());
-        env_->Unset("XDG_DATA_HOME");
-        env_->Unset("XDG_CACHE_HOME");
+        env_->Set("XDG_DATA_HOME", std::nullopt);
+        env_->Set("XDG_CACHE_HOME", std::nullopt);
         Forget();
     }
     ~FoldersTest() override {
@@ -30,7 +30,7 @@ protected:
     }
 
     test::TestContent dir_;
-    std::optional<test::ScopedEnvironment> env_{std::in_place};
+    std::optional<test::ScopedEnv> env_{std::in_place};
 };
 
 TEST_F(FoldersTest, XdgVariablesChooseTheFoldersAndTheyAreCreated) {

@@ -1,7 +1,7 @@
 #include "platform/settings/Settings.h"
 
 #include "platform/log/Debug.h"
-#include "support/ScopedEnvironment.h"
+#include "support/ScopedEnv.h"
 #include "support/TestContent.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +37,7 @@ protected:
     }
 
     test::TestContent dir_;
-    std::optional<test::ScopedEnvironment> env_{std::in_place};
+    std::optional<test::ScopedEnv> env_{std::in_place};
 };
 
 TEST_F(SettingsTest, TheGamesOwnSettingsLoad) {
