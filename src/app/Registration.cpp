@@ -1,5 +1,6 @@
 #include "app/Registration.h"
 
+#include "app/demo/DemoTicker.h"
 #include "platform/input/BoxCollider.h"
 #include "platform/input/BoxCollider2D.h"
 #include "platform/input/Camera.h"
@@ -19,6 +20,8 @@ void RegisterAllTypes() {
     r.Add<Camera>("Camera");
     r.Add<BoxCollider2D>("BoxCollider2D");
     r.Add<BoxCollider>("BoxCollider");
+
+    r.Add<DemoTicker>("DemoTicker");
 }
 
 }  // namespace hoshi

@@ -2,34 +2,187 @@
 
 #include <CLI/CLI.hpp>
 
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <string>
 
+#include "app/PlayDriver.h"
 #include "app/Registration.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/SdlMixerBackend.h"
+#include "platform/audio/SilentAudioBackend.h"
+#include "platform/device/AppFocus.h"
+#include "platform/device/Reachability.h"
+#include "platform/device/UrlOpener.h"
 #include "platform/frame/Engine.h"
+#include "platform/http/HttpClient.h"
+#include "platform/input/Input.h"
+#include "platform/input/WindowEventPump.h"
 #include "platform/log/Debug.h"
+#include "platform/prefs/PrefStore.h"
+#include "platform/reflect/ContentError.h"
+#include "platform/render/SurfaceRenderer.h"
+#include "platform/render/WindowRenderer.h"
+#include "platform/settings/Folders.h"
+#include "platform/settings/Settings.h"
+#include "platform/settings/SettingsError.h"
 
 namespace hoshi {
+namespace {
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+struct Options {
+    bool headless = false;
+    std::string scene;
+    double seconds = -1;  // window: run until closed; headless: 5 s unless a script is given
+    std::string script;
+    std::string screenshots;
+    std::string data_dir, cache_dir, assets = "content", settings_file, server;
+};
+
+// Everything a run needs besides the renderer, in the order it must be built and torn down.
+struct Session {
+    Engine engine;
+    HttpClient http;
+    Input input;
+    std::unique_ptr<Audio> audio;
+
+    Session(const EngineOptions& options, bool headless) : engine(options) {
+        engine.AddSystem(&http);
+        engine.AddSystem(&input);
+        std::unique_ptr<AudioBackend> backend;
+        if (headless)
+            backend = std::make_unique<SilentAudioBackend>();
+        else
+            backend = std::make_unique<SdlMixerBackend>();
+        try {
+            audio = std::make_unique<Audio>(CueTable::Load((fs::path(options.assets_dir) / "sound" / "cues.json").string()),
+                                            std::move(backend));
+            engine.AddSystem(audio.get());
+        } catch (const ContentError& e) {
+            Debug::LogError(std::string("no sound: ") + e.what());
+        }
+    }
+    ~Session() {
+        engine.Scenes().TearDownAll();
+        if (audio) engine.RemoveSystem(audio.get());
+        engine.RemoveSystem(&input);
+        engine.RemoveSystem(&http);
+    }
+};
+
+// Folders, settings, log file, preference store. Returns false (after saying why) when the
+// game cannot start.
+bool Prepare(const Options& o) {
+    if (!o.data_dir.empty()) Folders::SetData(o.data_dir);
+    if (!o.cache_dir.empty()) Folders::SetCache(o.cache_dir);
+    Folders::SetAssets(o.assets);
+    try {
+        Settings::Load(Folders::Assets(), o.settings_file);
+    } catch (const SettingsError& e) {
+        std::fprintf(stderr, "hoshifuru: %s\n", e.what());
+        return false;
+    }
+    if (!o.server.empty()) Settings::Set("server.root", o.server);
+    Debug::SetConsole(o.headless ? Debug::Console::Stdout : Debug::Console::Stderr);
+    try {
+        Debug::SetFile((Folders::Data() / "hoshifuru.log").string());
+        PrefStore::SetDefault(PrefStore::Open(Folders::Data() / PrefStore::kFileName));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "hoshifuru: %s\n", e.what());
+        return false;
+    }
+    if (Settings::Has("reachability")) {
+        if (auto kind = Reachability::FromName(Settings::GetString("reachability"))) Reachability::SetOverride(*kind);
+    }
+    RegisterAllTypes();
+    return true;
+}
+
+RenderConfig RenderSettings() {
+    return RenderConfig{(Folders::Assets() / "sprites").string(),
+                        Settings::GetString("font", "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf")};
+}
+
+int RunHeadless(const Options& o, const std::string& scene) {
+    UrlOpener::SetMode(UrlOpener::Mode::Record);
+    EngineOptions eo;
+    eo.assets_dir = Folders::Assets().string();
+    Session session(eo, true);
+    SurfaceRenderer renderer(RenderSettings());
+    if (!session.engine.Scenes().LoadNow(scene)) return 2;
+    if (!o.script.empty()) {
+        PlayDriver driver(session.engine, session.input);
+        driver.AddCommand("expect-pref", [](const PlayDriver::Args& args) {
+            if (args.size() != 2) return PlayResult::Fail("expect-pref takes KEY VALUE");
+            auto& prefs = PrefStore::Default();
+            if (!prefs.HasKey(args[0])) return PlayResult::Fail("no preference " + args[0]);
+            std::string value = prefs.GetString(args[0], "");
+            if (value.empty()) value = std::to_string(prefs.GetInt(args[0], 0));
+            if (value != args[1]) return PlayResult::Fail("preference " + args[0] + " is " + value + ", not " + args[1]);
+            return PlayResult::Ok();
+        });
+        return driver.RunScript(o.script);
+    }
+    session.engine.RunFor(o.seconds < 0 ? 5 : o.seconds);
+    return 0;
+}
+
+int RunWindow(const Options& o, const std::string& scene) {
+    UrlOpener::SetMode(UrlOpener::Mode::Launch);
+    EngineOptions eo;
+    eo.assets_dir = Folders::Assets().string();
+    Session session(eo, false);
+    std::unique_ptr<WindowRenderer> window;
+    try {
+        window = std::make_unique<WindowRenderer>(
+            WindowOptions{"星降る小径", Settings::GetInt("window.width", 480), Settings::GetInt("window.height", 852), true},
+            RenderSettings());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "hoshifuru: no window: %s\n", e.what());
+        return 2;
+    }
+    AppFocus focus(session.engine);
+    WindowEventPump events(*window, session.input, focus);
+    if (!session.engine.Scenes().LoadNow(scene)) return 2;
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    const auto start = last;
+    while (events.Pump()) {
+        const auto now = Clock::now();
+        session.engine.StepRealTime(std::chrono::duration<double>(now - last).count());
+        last = now;
+        window->BeginFrame({0, 0, 0, 1});
+        window->EndFrame();
+        if (o.seconds >= 0 && std::chrono::duration<double>(now - start).count() >= o.seconds) break;
+    }
+    return 0;
+}
+
+}  // namespace
 
 int RunMain(int argc, char** argv) {
     CLI::App app{"星降る小径"};
-    bool headless = false;
-    std::string scene = "Demo";
-    double seconds = 5;
-    std::string assets = "content";
-    app.add_flag("--headless", headless, "no window, no sound device, fixed step");
-    app.add_option("--scene", scene, "the scene to open");
-    app.add_option("--seconds", seconds, "headless: how long to run, in scene time");
-    app.add_option("--assets", assets, "the content folder");
+    Options o;
+    app.add_flag("--headless", o.headless, "no window, no sound device, fixed step, log on stdout");
+    app.add_option("--scene", o.scene, "the scene to open (default: first_scene of the settings)");
+    app.add_option("--seconds", o.seconds, "how long to run (headless: scene time; window: real time)");
+    app.add_option("--script", o.script, "headless: a play script to run");
+    app.add_option("--screenshots", o.screenshots, "headless: the folder screenshots go to");
+    app.add_option("--data-dir", o.data_dir, "the data folder (preferences, log)");
+    app.add_option("--cache-dir", o.cache_dir, "the cache folder");
+    app.add_option("--assets", o.assets, "the content folder");
+    app.add_option("--settings", o.settings_file, "a settings file whose values override content/settings.json");
+    app.add_option("--server", o.server, "one address for every web-service root (the dev server)");
     CLI11_PARSE(app, argc, argv);
 
-    RegisterAllTypes();
-    platform::Debug::SetConsole(headless ? platform::Debug::Console::Stdout : platform::Debug::Console::Stderr);
-    platform::EngineOptions options;
-    options.assets_dir = assets;
-    platform::Engine engine(options);
-    if (!engine.Scenes().LoadNow(scene)) return 2;
-    engine.RunFor(seconds);
-    return 0;
+    if (!Prepare(o)) return 2;
+    const std::string scene = o.scene.empty() ? Settings::GetString("first_scene", "Demo") : o.scene;
+    return o.headless ? RunHeadless(o, scene) : RunWindow(o, scene);
 }
 
 }  // namespace hoshi

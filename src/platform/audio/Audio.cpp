@@ -13,8 +13,20 @@ constexpr int kChannelCount = kFirstVoice + Audio::kCueVoices;
 
 }  // namespace
 
+namespace {
+Audio* g_audio = nullptr;
+}  // namespace
+
 Audio::Audio(CueTable cues, std::unique_ptr<AudioBackend> backend)
-    : cues_(std::move(cues)), channels_(std::move(backend), kChannelCount) {}
+    : cues_(std::move(cues)), channels_(std::move(backend), kChannelCount) {
+    g_audio = this;
+}
+
+Audio::~Audio() {
+    if (g_audio == this) g_audio = nullptr;
+}
+
+Audio* Audio::Current() { return g_audio; }
 
 const Cue* Audio::Lookup(std::string_view name, std::string_view what) const {
     const Cue* cue = cues_.Find(name);

@@ -5,6 +5,7 @@
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioChannels.h"
 #include "platform/audio/CueTable.h"
+#include "platform/frame/FrameSystem.h"
 
 namespace hoshi::platform {
 
@@ -18,7 +19,7 @@ namespace hoshi::platform {
 //
 // PauseAll/ResumeAll cover both layers. Advance is called once per frame, after the updates,
 // and moves positions and fades on.
-class Audio {
+class Audio : public FrameSystem {
 public:
     static constexpr int kGameChannels = 16;
     static constexpr int kCueVoices = 16;
@@ -26,6 +27,13 @@ public:
     static constexpr int kMusicChannel = kGameChannels;
 
     Audio(CueTable cues, std::unique_ptr<AudioBackend> backend);
+    ~Audio();
+    Audio(const Audio&) = delete;
+    Audio& operator=(const Audio&) = delete;
+
+    // The process-wide toolkit the game plays through: the most recently made Audio that is
+    // still alive; null before the runner made one.
+    static Audio* Current();
 
     const CueTable& Cues() const { return cues_; }
 
@@ -55,6 +63,8 @@ public:
     float MusicLevel() const;
 
     void Advance(float dt);
+    // Frame step 7.
+    void AdvanceLate(float dt) override { Advance(dt); }
 
 private:
     const Cue* Lookup(std::string_view name, std::string_view what) const;

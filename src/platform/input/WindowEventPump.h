@@ -1,0 +1,26 @@
+#pragma once
+
+namespace hoshi::platform {
+
+class AppFocus;
+class Input;
+class Renderer;
+
+// Reads the window's events once a frame and hands them on: pointer and touch events to the
+// input layer in virtual coordinates, window visibility and focus to the app-focus tracker,
+// the shake key (S) to the shake input.
+class WindowEventPump {
+public:
+    WindowEventPump(const Renderer& renderer, Input& input, AppFocus& focus)
+        : renderer_(renderer), input_(input), focus_(focus) {}
+
+    // False once the player closed the window (or pressed Escape).
+    bool Pump();
+
+private:
+    const Renderer& renderer_;
+    Input& input_;
+    AppFocus& focus_;
+};
+
+}  // namespace hoshi::platform

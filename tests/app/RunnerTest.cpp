@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "support/TestContent.h"
+
+namespace hoshi {
+namespace {
+
+struct GameRun {
+    int exit_code = -1;
+    std::string output;
+};
+
+// Runs the game binary with `args` (test-controlled text), stdout and stderr together.
+GameRun RunGame(const std::string& args) {
+    GameRun r;
+    const std::string command = std::string(HOSHI_BINARY) + " " + args + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return r;
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe)) r.output += buffer.data();
+    const int status = pclose(pipe);
+    r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+class RunnerTest : public ::testing::Test {
+protected:
+    test::TestContent data;
+    std::string Common() const { return "--assets " + test::RepoContent() + " --data-dir " + data.DirString() + "/data"; }
+};
+
+TEST_F(RunnerTest, HeadlessDemoTicksOnSimulatedTimeChangesSceneAndWritesAPreference) {
+    GameRun first = RunGame("--headless --scene Demo --seconds 3 " + Common());
+    ASSERT_EQ(first.exit_code, 0) << first.output;
+    EXPECT_NE(first.output.find("[    0.517] デモ: 時を刻む 1"), std::string::npos) << first.output;
+    EXPECT_NE(first.output.find("demo: demo_runs = 1"), std::string::npos);
+    EXPECT_NE(first.output.find("デモ: 到着しました 1"), std::string::npos);
+    // The preference outlives the process.
+    GameRun second = RunGame("--headless --scene Demo --seconds 2 " + Common());
+    EXPECT_NE(second.output.find("demo: demo_runs = 2"), std::string::npos) << second.output;
+}
+
+TEST_F(RunnerTest, UnknownOrMalformedSceneFailsWithWhatIsWrong) {
+    GameRun unknown = RunGame("--headless --scene Nowhere " + Common());
+    EXPECT_EQ(unknown.exit_code, 2);
+    EXPECT_NE(unknown.output.find("scene \"Nowhere\" not found"), std::string::npos) << unknown.output;
+
+    test::TestContent content;
+    content.Write("settings.json", "{}");
+    content.Write("scenes/Broken.json", R"({"objects": [{"name": "A", "components": [{"type": "DemoTicker", "tiks": 1}]}]})");
+    GameRun broken = RunGame("--headless --scene Broken --assets " + content.DirString() + " --data-dir " + data.DirString());
+    EXPECT_EQ(broken.exit_code, 2);
+    EXPECT_NE(broken.output.find("scenes/Broken.json: /objects/0/components/0/tiks (object A): unknown field"),
+              std::string::npos)
+        << broken.output;
+}
+
+TEST_F(RunnerTest, MalformedSettingsFileStopsTheStartWithItsName) {
+    test::TestContent content;
+    content.Write("settings.json", "{\"font\": }");
+    GameRun r = RunGame("--headless --scene Demo --assets " + content.DirString() + " --data-dir " + data.DirString());
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_NE(r.output.find("settings.json"), std::string::npos) << r.output;
+}
+
+TEST_F(RunnerTest, WindowStartsAndQuitsCleanlyOnTheOffscreenDriver) {
+    GameRun r = RunGame("--scene Demo --seconds 1 " + Common());
+    EXPECT_EQ(r.exit_code, 0) << r.output;
+}
+
+}  // namespace
+}  // namespace hoshi
