@@ -22,10 +22,15 @@ test: test-main test-asan test-tsan
 test-main: build
 	cd build && ctest --output-on-failure -j $(JOBS) --timeout 300
 
+# Tests that open a real window: the GL driver SDL loads for it leaks inside a library it
+# unloads again, which LeakSanitizer cannot name or suppress, so they run without leak checks.
+WINDOW_TESTS := WindowRenderer|OffscreenDriver
+
 test-asan: setup
 	cmake -S . -B build-asan $(CMAKE_FLAGS) -DHOSHI_SANITIZE=address,undefined >/dev/null
 	cmake --build build-asan -j $(JOBS)
-	cd build-asan && ctest --output-on-failure -j $(JOBS) --timeout 600
+	cd build-asan && ctest --output-on-failure -j $(JOBS) --timeout 600 -E '$(WINDOW_TESTS)'
+	cd build-asan && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS) --timeout 600 -R '$(WINDOW_TESTS)'
 
 test-tsan: setup
 	cmake -S . -B build-tsan $(CMAKE_FLAGS) -DHOSHI_SANITIZE=thread >/dev/null
