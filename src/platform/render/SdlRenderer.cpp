@@ -56,6 +56,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const RenderConfig& config)
       fonts_(std::make_unique<FontCache>(config.font_path)),
       pictures_(std::make_unique<PictureCache>(renderer, config.sprites_dir)),
       runs_(std::make_unique<TextRunCache>(renderer, *fonts_)) {
+    // Loads the PNG codec now rather than on the first picture; SDL_image keeps it loaded.
     IMG_Init(IMG_INIT_PNG);
     letterbox_ = CurrentLetterbox();
 }
