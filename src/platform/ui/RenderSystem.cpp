@@ -1,0 +1,56 @@
+#include "platform/ui/RenderSystem.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/render/Renderer.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/CameraRect.h"
+#include "platform/ui/DrawOrder.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Widget.h"
+
+namespace hoshi::platform {
+
+void RenderSystem::Render() {
+    DrawScenes();
+    renderer_.EndFrame();
+}
+
+void RenderSystem::DrawScenes() {
+    renderer_.BeginFrame(clear_color);
+    for (const OrderedObject& entry : ObjectsInDrawOrder(scenes_)) {
+        const SceneObject& object = *entry.object;
+        bool alpha_known = false;
+        float panel_alpha = 1;
+        for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+            auto* widget = dynamic_cast<Widget*>(object.ComponentAt(i));
+            if (!widget || !widget->Enabled()) continue;
+            if (!alpha_known) {
+                panel_alpha = Panel::AlphaFor(object);
+                alpha_known = true;
+            }
+            DrawWidget(*widget, object, entry.key.camera, panel_alpha);
+        }
+    }
+}
+
+void RenderSystem::DrawWidget(Widget& widget, const SceneObject& object, int camera, float panel_alpha) {
+    widget.Layout(renderer_);
+    Color color = widget.color;
+    color.a *= panel_alpha;
+    if (color.a <= 0) return;
+    const Mat4 world = object.WorldMatrix();
+    const Vec2 local = widget.LocalCenter();
+    const Vec3 center = world.TransformPoint({local.x, local.y, 0});
+    const Vec3 scale = world.LossyScale();
+    const Vec2 size = widget.Size();
+    WidgetDraw draw{renderer_, {}, color, std::abs(scale.y)};
+    draw.quad.center = CameraRect::Of(camera).ToScreen(center.xy());
+    draw.quad.size = {size.x * std::abs(scale.x), size.y * std::abs(scale.y)};
+    // Turned about its own centre, which the world matrix has already put in place.
+    draw.quad.rotation = std::atan2(world.m[1], world.m[0]) * 180 / std::numbers::pi_v<float>;
+    widget.Draw(draw);
+}
+
+}  // namespace hoshi::platform
