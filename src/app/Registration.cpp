@@ -5,11 +5,15 @@
 #include "platform/input/Camera.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/ui/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventTrigger.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Material.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Sprite2D.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/TweenAlpha.h"
 #include "platform/ui/TweenColor.h"
 #include "platform/ui/TweenPosition.h"
@@ -56,6 +60,10 @@ void RegisterAllTypes() {
     r.Add<Sprite2D>("Sprite2D");
     r.Add<UISprite>("UISprite");
     r.Add<Panel>("Panel");
+    r.Add<Button>("Button");
+    r.Add<EventTrigger>("EventTrigger");
+    r.Add<InputField>("InputField");
+    r.Add<Toggle>("Toggle");
 
     r.Add<CurveKey>("CurveKey");
     r.Add<Tween>("Tween");

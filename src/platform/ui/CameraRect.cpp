@@ -1,14 +1,14 @@
 #include "platform/ui/CameraRect.h"
 
-#include "platform/render/Renderer.h"
+#include "platform/input/Camera.h"
 
 namespace hoshi::platform {
 
-// Both cameras sit at the origin until scenes carry camera objects.
-CameraRect CameraRect::Of(int /*camera*/) {
-    const Vec2 c{0, 0};
-    const Vec2 half = kVirtualScreenSize * 0.5f;
-    return {c, c.x - half.x, c.y - half.y, c.x + half.x, c.y + half.y};
+CameraRect CameraRect::Of(int camera) {
+    const CameraView view = camera == 1 ? Camera::UIView() : Camera::MainView();
+    const Vec3 low = view.ScreenToWorld({-kVirtualWidth / 2, -kVirtualHeight / 2});
+    const Vec3 high = view.ScreenToWorld({kVirtualWidth / 2, kVirtualHeight / 2});
+    return {view, low.x, low.y, high.x, high.y};
 }
 
 }  // namespace hoshi::platform

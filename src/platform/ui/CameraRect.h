@@ -1,17 +1,17 @@
 #pragma once
-#include "platform/core/Math.h"
+#include "platform/input/CameraView.h"
 
 namespace hoshi::platform {
 
-// The part of the world a camera (0 main, 1 UI) shows, as its edges, and the world point at
-// its centre. Both cameras are plain orthographic views of the virtual screen's size, so a
-// world point p shows at p - center on the virtual screen.
+// A camera's view (0 main, 1 UI — the scene's Camera of that role, or the default view at the
+// origin) with the world rectangle it shows, for layout against the screen. Cameras are
+// taken as upright: a turned camera still draws correctly, but screen anchors use the
+// rectangle of its unturned view.
 struct CameraRect {
-    Vec2 center;
+    CameraView view;
     float left, bottom, right, top;
 
     static CameraRect Of(int camera);
-    Vec2 ToScreen(Vec2 world) const { return world - center; }
 };
 
 }  // namespace hoshi::platform

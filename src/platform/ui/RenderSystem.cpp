@@ -5,12 +5,18 @@
 
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/ui/CameraRect.h"
+#include "platform/input/Camera.h"
 #include "platform/ui/DrawOrder.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
 
 namespace hoshi::platform {
+namespace {
+
+// How far a matrix turns the x axis about z, in radians.
+float AngleZ(const Mat4& m) { return std::atan2(m.m[1], m.m[0]); }
+
+}  // namespace
 
 void RenderSystem::Render() {
     DrawScenes();
@@ -19,6 +25,8 @@ void RenderSystem::Render() {
 
 void RenderSystem::DrawScenes() {
     renderer_.BeginFrame(clear_color);
+    views_[0] = Camera::MainView();
+    views_[1] = Camera::UIView();
     for (const OrderedObject& entry : ObjectsInDrawOrder(scenes_)) {
         const SceneObject& object = *entry.object;
         bool alpha_known = false;
@@ -43,13 +51,15 @@ void RenderSystem::DrawWidget(Widget& widget, const SceneObject& object, int cam
     const Mat4 world = object.WorldMatrix();
     const Vec2 local = widget.LocalCenter();
     const Vec3 center = world.TransformPoint({local.x, local.y, 0});
-    const Vec3 scale = world.LossyScale();
+    const CameraView& view = views_[camera];
+    const float k = view.UnitsPerPixel();
+    const Vec3 scale = world.LossyScale() * (1 / k);
     const Vec2 size = widget.Size();
     WidgetDraw draw{renderer_, {}, color, std::abs(scale.y)};
-    draw.quad.center = CameraRect::Of(camera).ToScreen(center.xy());
+    draw.quad.center = view.WorldToScreen(center);
     draw.quad.size = {size.x * std::abs(scale.x), size.y * std::abs(scale.y)};
     // Turned about its own centre, which the world matrix has already put in place.
-    draw.quad.rotation = std::atan2(world.m[1], world.m[0]) * 180 / std::numbers::pi_v<float>;
+    draw.quad.rotation = (AngleZ(world) - AngleZ(view.frame)) * 180 / std::numbers::pi_v<float>;
     widget.Draw(draw);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/Math.h"
 #include "platform/frame/FrameSystem.h"
+#include "platform/input/CameraView.h"
 
 namespace hoshi::platform {
 
@@ -29,6 +30,7 @@ private:
 
     Renderer& renderer_;
     const SceneManager& scenes_;
+    CameraView views_[2];  // main and UI, looked up once a frame
 };
 
 }  // namespace hoshi::platform

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/ui/CameraRect.h"
 #include "platform/ui/Widget.h"
 #include "UiFixture.h"
 
@@ -45,7 +46,7 @@ TEST_F(AnchorTest, EdgesFollowTheScreenAndTheSafeArea) {
         w->right_anchor = c.right;
         w->bottom_anchor = c.bottom;
         w->top_anchor = c.top;
-        w->ApplyAnchors();
+        w->ApplyAnchors(CameraRect::Of(0));
         EXPECT_EQ(obj->position, c.position) << c.name;
         EXPECT_EQ(obj->size, c.size) << c.name;
     }
