@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "platform/input/Camera.h"
 #include "platform/render/SurfaceRenderer.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -124,6 +125,17 @@ TEST_F(RenderSystemTest, GrowingLabelTakesItsHeightBeforeItIsDrawn) {
     const auto* call = recorder.Find("abc def ghi");
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(call->quad.size, (Vec2{35, 30}));
+}
+
+TEST_F(RenderSystemTest, EachLayerIsSeenThroughItsOwnCamera) {
+    SceneObject* cam = Make("Main Camera");
+    cam->position = {100, -50, -100};
+    cam->AddComponent<Camera>();
+    Add<Sprite>("world", {100, -50, 0}, {10, 10}, 0, nullptr, "Default");
+    Add("ui", {30, 40, 0}, {10, 10});
+    render.DrawScenes();
+    EXPECT_EQ(recorder.Find("world")->quad.center, (Vec2{0, 0}));
+    EXPECT_EQ(recorder.Find("ui")->quad.center, (Vec2{30, 40}));
 }
 
 // The software renderer, looked at through pixels.
