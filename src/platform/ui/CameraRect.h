@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "platform/input/CameraView.h"
 
 namespace hoshi::platform {
@@ -12,6 +14,19 @@ struct CameraRect {
     float left, bottom, right, top;
 
     static CameraRect Of(int camera);
+};
+
+// The rectangles of both cameras, each looked up when first asked for (finding a camera walks
+// the scenes), for one frame's layout.
+class CameraRects {
+public:
+    const CameraRect& Of(int camera) {
+        if (!rects_[camera]) rects_[camera] = CameraRect::Of(camera);
+        return *rects_[camera];
+    }
+
+private:
+    std::optional<CameraRect> rects_[2];
 };
 
 }  // namespace hoshi::platform

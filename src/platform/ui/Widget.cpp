@@ -2,6 +2,7 @@
 
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/CameraRect.h"
+#include "platform/ui/DrawOrder.h"
 #include "platform/ui/EnabledList.h"
 #include "platform/ui/Screen.h"
 
@@ -22,11 +23,12 @@ Edges WorldRect(const Widget& w) {
 }
 
 // The rectangle an edge's target stands for. A parent without a widget anchors to the screen.
-Edges TargetRect(const Widget& w, AnchorTarget target, const CameraRect& view) {
+Edges TargetRect(const Widget& w, AnchorTarget target, CameraRects& cameras) {
     if (target == AnchorTarget::Parent) {
         if (SceneObject* parent = w.Object()->Parent())
             if (const Widget* pw = parent->GetComponent<Widget>()) return WorldRect(*pw);
     }
+    const CameraRect& view = cameras.Of(CameraIndexOf(*w.Object()));
     return {view.left, view.bottom, view.right, view.top - Screen::safe_area_top};
 }
 
@@ -62,13 +64,17 @@ Vec2 Widget::Size() const { return Object()->size; }
 
 void Widget::SetSize(Vec2 size) { Object()->size = size; }
 
-void Widget::ApplyAnchors(const CameraRect& view) {
+void Widget::ApplyAnchors(CameraRects& cameras) {
     if (!Anchored()) return;
     Edges r = WorldRect(*this);
-    Solve(left_anchor, TargetRect(*this, left_anchor.target, view).left, right_anchor,
-          TargetRect(*this, right_anchor.target, view).right, r.left, r.right);
-    Solve(bottom_anchor, TargetRect(*this, bottom_anchor.target, view).bottom, top_anchor,
-          TargetRect(*this, top_anchor.target, view).top, r.bottom, r.top);
+    // Only set edges look at their targets (finding the screen means finding a camera).
+    auto target = [&](const AnchorEdge& e, float Edges::*side) {
+        return e.Set() ? TargetRect(*this, e.target, cameras).*side : 0.0f;
+    };
+    Solve(left_anchor, target(left_anchor, &Edges::left), right_anchor, target(right_anchor, &Edges::right), r.left,
+          r.right);
+    Solve(bottom_anchor, target(bottom_anchor, &Edges::bottom), top_anchor, target(top_anchor, &Edges::top),
+          r.bottom, r.top);
     SetSize({r.right - r.left, r.top - r.bottom});
     const Vec2 center{(r.left + r.right) * 0.5f, (r.bottom + r.top) * 0.5f};
     const Vec2 at = center - LocalCenter();

@@ -8,7 +8,7 @@
 
 namespace hoshi::platform {
 
-struct CameraRect;
+class CameraRects;
 
 // What a widget needs to draw itself: the renderer, and the quad and colour its object
 // resolves to this frame (world transform, camera view, panel alpha already applied).
@@ -46,8 +46,8 @@ public:
         return left_anchor.Set() || right_anchor.Set() || bottom_anchor.Set() || top_anchor.Set();
     }
     // Moves and sizes the object so that its anchored edges sit where their targets say;
-    // `view` is what the widget's camera shows (CameraRect::Of(CameraIndexOf(object))).
-    void ApplyAnchors(const CameraRect& view);
+    // screen edges are those of the widget's camera in `cameras`.
+    void ApplyAnchors(CameraRects& cameras);
 
     // Before the quad is worked out: a widget whose size follows its content sets it here.
     virtual void Layout(Renderer& /*renderer*/) {}

@@ -46,7 +46,8 @@ TEST_F(AnchorTest, EdgesFollowTheScreenAndTheSafeArea) {
         w->right_anchor = c.right;
         w->bottom_anchor = c.bottom;
         w->top_anchor = c.top;
-        w->ApplyAnchors(CameraRect::Of(0));
+        CameraRects cameras;
+        w->ApplyAnchors(cameras);
         EXPECT_EQ(obj->position, c.position) << c.name;
         EXPECT_EQ(obj->size, c.size) << c.name;
     }
