@@ -6,8 +6,9 @@ namespace hoshi::platform {
 
 CameraRect CameraRect::Of(int camera) {
     const CameraView view = camera == 1 ? Camera::UIView() : Camera::MainView();
-    const Vec3 low = view.ScreenToWorld({-kVirtualWidth / 2, -kVirtualHeight / 2});
-    const Vec3 high = view.ScreenToWorld({kVirtualWidth / 2, kVirtualHeight / 2});
+    const Vec2 half = kVirtualScreenSize * 0.5f;
+    const Vec3 low = view.ScreenToWorld(Vec2{0, 0} - half);
+    const Vec3 high = view.ScreenToWorld(half);
     return {view, low.x, low.y, high.x, high.y};
 }
 
