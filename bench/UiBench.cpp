@@ -24,13 +24,18 @@ constexpr const char* kFont = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf
 constexpr int kWidgets = 300;
 constexpr int kTweens = 50;
 
+// Pictures are drawn at their own size, as the game's art is (one unit a pixel); a screenshot
+// of the virtual screen on a surface of a fraction of its size gives a picture of that size.
+const Vec2 kPanelSize{80, 142};  // an eighth of the virtual screen
+const Vec2 kItemSize{40, 71};    // a sixteenth
+
 // Pictures for the screen, painted by the renderer itself (the benchmark has no other way to
 // write a PNG): a panel background and a dozen items.
 void PaintPictures(const std::filesystem::path& dir) {
     std::filesystem::create_directories(dir);
-    SurfaceRenderer painter(RenderConfig{dir.string(), kFont}, {64, 114});
     for (int i = 0; i <= 12; ++i) {
         const float f = static_cast<float>(i) / 12;
+        SurfaceRenderer painter(RenderConfig{dir.string(), kFont}, i == 12 ? kPanelSize : kItemSize);
         painter.BeginFrame({f, 0.5f, 1 - f, 1});
         painter.FillRect({{0, 0}, {300, 300}, 45}, {1 - f, f, 0.3f, 1});
         painter.SaveScreenshot((dir / (i == 12 ? "panel.png" : "item_" + std::to_string(i) + ".png")).string());
@@ -53,14 +58,14 @@ struct UiScreen {
         while (made < kWidgets) {
             SceneObject* panel = engine.Scenes().CreateObject("Panel" + std::to_string(made));
             panel->SetLayer(made % 60 == 0 ? "Default" : "UI");
-            panel->size = {200, 120};
+            panel->size = kPanelSize;
             panel->position = {static_cast<float>(made % 7 * 60 - 180), static_cast<float>(made % 11 * 90 - 450), 0};
             panel->AddComponent<UISprite>()->sprite_name = "panel";
             panel->AddComponent<Panel>()->alpha = made % 50 == 0 ? 0.5f : 1.0f;
             ++made;
             for (int c = 0; c < 9 && made < kWidgets; ++c, ++made) {
                 SceneObject* o = engine.Scenes().CreateObject("W" + std::to_string(made), panel);
-                o->size = {60, 30};
+                o->size = c % 3 == 0 ? Vec2{60, 30} : kItemSize;
                 o->position = {static_cast<float>(c % 3 * 60 - 60), static_cast<float>(c / 3 * 35 - 35), 0};
                 Widget* w = nullptr;
                 if (c % 3 == 0) {

@@ -16,6 +16,14 @@ namespace {
 // How far a matrix turns the x axis about z, in radians.
 float AngleZ(const Mat4& m) { return std::atan2(m.m[1], m.m[0]); }
 
+// Whether a quad, however it is turned, lies wholly outside the virtual screen (objects parked
+// out of view cost nothing to draw).
+bool OffScreen(const Quad& q) {
+    const float reach = 0.5f * std::hypot(q.size.x, q.size.y);
+    const Vec2 half = kVirtualScreenSize * 0.5f;
+    return std::abs(q.center.x) - reach > half.x || std::abs(q.center.y) - reach > half.y;
+}
+
 }  // namespace
 
 void RenderSystem::Render() {
@@ -58,6 +66,7 @@ void RenderSystem::DrawWidget(Widget& widget, const SceneObject& object, int cam
     WidgetDraw draw{renderer_, {}, color, std::abs(scale.y)};
     draw.quad.center = view.WorldToScreen(center);
     draw.quad.size = {size.x * std::abs(scale.x), size.y * std::abs(scale.y)};
+    if (OffScreen(draw.quad)) return;
     // Turned about its own centre, which the world matrix has already put in place.
     draw.quad.rotation = (AngleZ(world) - AngleZ(view.frame)) * 180 / std::numbers::pi_v<float>;
     widget.Draw(draw);

@@ -56,8 +56,10 @@ TEST_F(RenderSystemTest, HiddenAndDisabledWidgetsAreNotDrawn) {
     Add("child of inactive", {}, {10, 10}, 0, parent->Object());
     parent->Object()->SetActive(false);
     Add("transparent", {}, {10, 10})->color.a = 0;
+    Add("parked off screen", {400, 0, 0}, {100, 10});
+    Add("reaching onto the screen", {360, 0, 0}, {100, 10});
     render.DrawScenes();
-    EXPECT_EQ(recorder.Order(), (std::vector<std::string>{"shown"}));
+    EXPECT_EQ(recorder.Order(), (std::vector<std::string>{"shown", "reaching onto the screen"}));
 }
 
 TEST_F(RenderSystemTest, PanelAlphaMultipliesThroughTheSubtree) {
