@@ -5,6 +5,22 @@
 #include "platform/input/BoxCollider2D.h"
 #include "platform/input/Camera.h"
 #include "platform/reflect/TypeRegistry.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventTrigger.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Material.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Sprite2D.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/TweenAlpha.h"
+#include "platform/ui/TweenColor.h"
+#include "platform/ui/TweenPosition.h"
+#include "platform/ui/TweenRotation.h"
+#include "platform/ui/TweenScale.h"
+#include "platform/ui/UISprite.h"
 #include "platform/ui/Widget.h"
 
 namespace hoshi {
@@ -16,7 +32,56 @@ void RegisterAllTypes() {
                                {"Left", Pivot::Left}, {"Center", Pivot::Center}, {"Right", Pivot::Right},
                                {"BottomLeft", Pivot::BottomLeft}, {"Bottom", Pivot::Bottom},
                                {"BottomRight", Pivot::BottomRight}});
+    r.AddEnum<AnchorTarget>("AnchorTarget", {{"None", AnchorTarget::None}, {"Screen", AnchorTarget::Screen},
+                                             {"Parent", AnchorTarget::Parent}});
+    r.AddEnum<TextAlign>("TextAlign", {{"Left", TextAlign::Left}, {"Center", TextAlign::Center},
+                                       {"Right", TextAlign::Right}});
+    r.AddEnum<TweenStyle>("TweenStyle", {{"Once", TweenStyle::Once}, {"Loop", TweenStyle::Loop},
+                                         {"PingPong", TweenStyle::PingPong}});
+    r.AddEnum<TweenCurve>("TweenCurve", {{"Linear", TweenCurve::Linear}, {"EaseIn", TweenCurve::EaseIn},
+                                         {"EaseOut", TweenCurve::EaseOut}, {"EaseInOut", TweenCurve::EaseInOut}});
+    r.AddEnum<AnimatorKeyKind>("AnimatorKeyKind", {{"Active", AnimatorKeyKind::Active},
+                                                   {"Sprite", AnimatorKeyKind::Sprite}});
+    r.AddEnum<AnimatorParameterKind>("AnimatorParameterKind", {{"Bool", AnimatorParameterKind::Bool},
+                                                               {"Int", AnimatorParameterKind::Int},
+                                                               {"Trigger", AnimatorParameterKind::Trigger}});
+    r.AddEnum<AnimatorConditionMode>(
+        "AnimatorConditionMode",
+        {{"If", AnimatorConditionMode::If}, {"IfNot", AnimatorConditionMode::IfNot},
+         {"Equals", AnimatorConditionMode::Equals}, {"NotEquals", AnimatorConditionMode::NotEquals},
+         {"Greater", AnimatorConditionMode::Greater}, {"Less", AnimatorConditionMode::Less}});
+
+    r.Add<AnchorEdge>("AnchorEdge");
     r.Add<Widget>("Widget");
+    r.Add<Label>("Label");
+    r.Add<MaterialFloat>("MaterialFloat");
+    r.Add<Material>("Material");
+    r.Add<SpriteWidget>("SpriteWidget");
+    r.Add<Sprite>("Sprite");
+    r.Add<Sprite2D>("Sprite2D");
+    r.Add<UISprite>("UISprite");
+    r.Add<Panel>("Panel");
+    r.Add<Button>("Button");
+    r.Add<EventTrigger>("EventTrigger");
+    r.Add<InputField>("InputField");
+    r.Add<Toggle>("Toggle");
+
+    r.Add<CurveKey>("CurveKey");
+    r.Add<Tween>("Tween");
+    r.Add<TweenAlpha>("TweenAlpha");
+    r.Add<TweenColor>("TweenColor");
+    r.Add<TweenPosition>("TweenPosition");
+    r.Add<TweenRotation>("TweenRotation");
+    r.Add<TweenScale>("TweenScale");
+
+    r.Add<AnimatorKey>("AnimatorKey");
+    r.Add<AnimatorEvent>("AnimatorEvent");
+    r.Add<AnimatorState>("AnimatorState");
+    r.Add<AnimatorParameter>("AnimatorParameter");
+    r.Add<AnimatorCondition>("AnimatorCondition");
+    r.Add<AnimatorTransition>("AnimatorTransition");
+    r.Add<Animator>("Animator");
+
     r.Add<Camera>("Camera");
     r.Add<BoxCollider2D>("BoxCollider2D");
     r.Add<BoxCollider>("BoxCollider");

@@ -1,0 +1,57 @@
+#include "platform/ui/Label.h"
+
+#include "platform/render/TextLayout.h"
+
+namespace hoshi::platform {
+
+void Label::Describe(TypeBuilder<Label>& t) {
+    t.base<Widget>();
+    t.field("text", &Label::text);
+    t.field("font_size", &Label::font_size);
+    t.field("character_spacing", &Label::character_spacing);
+    t.field("line_spacing", &Label::line_spacing);
+    t.field("align", &Label::align);
+    t.field("wrap", &Label::wrap);
+    t.field("grow_height", &Label::grow_height);
+}
+
+TextStyle Label::Style() const {
+    TextStyle style;
+    style.font_size = font_size;
+    style.color = color;
+    style.character_spacing = character_spacing;
+    style.line_spacing = line_spacing;
+    style.wrap_width = wrap ? Size().x : 0;
+    style.align = align;
+    return style;
+}
+
+std::u32string Label::VisibleText() const {
+    TextStyle style = Style();
+    style.wrap_width = 0;
+    const TextBlock block = TextLayout::Lay(text, style, 1, [](char32_t) { return 1.0f; });
+    std::u32string out;
+    for (std::size_t i = 0; i < block.lines.size(); ++i) {
+        if (i > 0) out += U'\n';
+        for (const TextRun& run : block.lines[i].runs) out += run.text;
+    }
+    return out;
+}
+
+void Label::Layout(Renderer& renderer) {
+    if (!grow_height) return;
+    SetSize({Size().x, renderer.MeasureText(text, Style()).y});
+}
+
+void Label::Draw(WidgetDraw& draw) {
+    if (text.empty() || draw.color.a <= 0) return;
+    TextStyle style = Style();
+    style.color = draw.color;
+    style.font_size *= draw.scale;
+    style.character_spacing *= draw.scale;
+    style.line_spacing *= draw.scale;
+    style.wrap_width *= draw.scale;
+    draw.renderer.DrawText(text, style, draw.quad);
+}
+
+}  // namespace hoshi::platform
