@@ -1,5 +1,6 @@
 #include "app/Registration.h"
 
+#include "app/demo/DemoBoard.h"
 #include "app/demo/DemoTicker.h"
 #include "platform/input/BoxCollider.h"
 #include "platform/input/BoxCollider2D.h"
@@ -87,6 +88,7 @@ void RegisterAllTypes() {
     r.Add<BoxCollider>("BoxCollider");
 
     r.Add<DemoTicker>("DemoTicker");
+    r.Add<DemoBoard>("DemoBoard");
 }
 
 }  // namespace hoshi
