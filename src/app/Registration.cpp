@@ -1,6 +1,8 @@
 #include "app/Registration.h"
 
 #include "app/demo/DemoTicker.h"
+#include "effects/ImageFade.h"
+#include "effects/SpriteController.h"
 #include "platform/input/BoxCollider.h"
 #include "platform/input/BoxCollider2D.h"
 #include "platform/input/Camera.h"
@@ -87,6 +89,9 @@ void RegisterAllTypes() {
     r.Add<BoxCollider>("BoxCollider");
 
     r.Add<DemoTicker>("DemoTicker");
+
+    r.Add<ImageFade>("ImageFade");
+    r.Add<SpriteController>("SpriteController");
 }
 
 }  // namespace hoshi
