@@ -24,6 +24,9 @@
 #include "platform/ui/TweenScale.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/Widget.h"
+#include "widgets/CollisionBase.h"
+#include "widgets/ContactEventTrigger.h"
+#include "widgets/SceneEventTrigger.h"
 
 namespace hoshi {
 
@@ -92,6 +95,11 @@ void RegisterAllTypes() {
 
     r.Add<ImageFade>("ImageFade");
     r.Add<SpriteController>("SpriteController");
+
+    CollisionBase::RegisterEnums();
+    r.Add<SceneEventTrigger>("SceneEventTrigger");
+    r.Add<ContactEventTrigger>("ContactEventTrigger");
+    r.Add<CollisionBase>("CollisionBase");
 }
 
 }  // namespace hoshi

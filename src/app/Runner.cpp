@@ -21,6 +21,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/WindowEventPump.h"
 #include "platform/log/Debug.h"
+#include "platform/physics/ContactSystem.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/reflect/ContentError.h"
 #include "platform/render/SurfaceRenderer.h"
@@ -49,11 +50,13 @@ struct Session {
     Engine engine;
     HttpClient http;
     Input input;
+    ContactSystem contacts;
     std::unique_ptr<Audio> audio;
 
     Session(const EngineOptions& options, bool headless) : engine(options) {
         engine.AddSystem(&http);
         engine.AddSystem(&input);
+        engine.AddSystem(&contacts);
         std::unique_ptr<AudioBackend> backend;
         if (headless)
             backend = std::make_unique<SilentAudioBackend>();
@@ -70,6 +73,7 @@ struct Session {
     ~Session() {
         engine.Scenes().TearDownAll();
         if (audio) engine.RemoveSystem(audio.get());
+        engine.RemoveSystem(&contacts);
         engine.RemoveSystem(&input);
         engine.RemoveSystem(&http);
     }
