@@ -1,6 +1,7 @@
 #include "app/Registration.h"
 
 #include "app/demo/DemoTicker.h"
+#include "core/AddEventDelegate.h"
 #include "effects/ImageFade.h"
 #include "effects/SpriteController.h"
 #include "platform/input/BoxCollider.h"
@@ -24,8 +25,11 @@
 #include "platform/ui/TweenScale.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/Widget.h"
+#include "widgets/BaseObject.h"
+#include "widgets/CameraRange.h"
 #include "widgets/CollisionBase.h"
 #include "widgets/ContactEventTrigger.h"
+#include "widgets/ObjectLiner.h"
 #include "widgets/SceneEventTrigger.h"
 
 namespace hoshi {
@@ -100,6 +104,11 @@ void RegisterAllTypes() {
     r.Add<SceneEventTrigger>("SceneEventTrigger");
     r.Add<ContactEventTrigger>("ContactEventTrigger");
     r.Add<CollisionBase>("CollisionBase");
+    r.Add<AddEventDelegate>("AddEventDelegate");
+    ObjectLiner::RegisterEnums();
+    r.Add<ObjectLiner>("ObjectLiner");
+    r.Add<BaseObject>("BaseObject");
+    r.Add<CameraRange>("CameraRange");
 }
 
 }  // namespace hoshi
