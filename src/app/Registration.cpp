@@ -1,5 +1,6 @@
 #include "app/Registration.h"
 
+#include "app/demo/DemoBoard.h"
 #include "app/demo/DemoTicker.h"
 #include "core/AddEventDelegate.h"
 #include "effects/ImageFade.h"
@@ -96,6 +97,7 @@ void RegisterAllTypes() {
     r.Add<BoxCollider>("BoxCollider");
 
     r.Add<DemoTicker>("DemoTicker");
+    r.Add<DemoBoard>("DemoBoard");
 
     r.Add<ImageFade>("ImageFade");
     r.Add<SpriteController>("SpriteController");

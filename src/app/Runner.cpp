@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/PlayDriver.h"
@@ -15,6 +16,7 @@
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/device/AppFocus.h"
 #include "platform/device/Reachability.h"
+#include "platform/device/ScreenCapture.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/frame/Engine.h"
 #include "platform/http/HttpClient.h"
@@ -29,6 +31,8 @@
 #include "platform/settings/Folders.h"
 #include "platform/settings/Settings.h"
 #include "platform/settings/SettingsError.h"
+#include "platform/ui/RenderSystem.h"
+#include "platform/ui/UiSystem.h"
 
 namespace hoshi {
 namespace {
@@ -45,18 +49,20 @@ struct Options {
     std::string data_dir, cache_dir, assets = "content", settings_file, server;
 };
 
-// Everything a run needs besides the renderer, in the order it must be built and torn down.
+// Everything a run needs once the renderer exists, in the order it must be built and torn down.
 struct Session {
     Engine engine;
     HttpClient http;
     Input input;
     ContactSystem contacts;
     std::unique_ptr<Audio> audio;
+    UiSystem ui;
+    RenderSystem render;
 
-    Session(const EngineOptions& options, bool headless) : engine(options) {
+    Session(const EngineOptions& options, bool headless, Renderer& renderer)
+        : engine(options), render(renderer, engine.Scenes()) {
         engine.AddSystem(&http);
         engine.AddSystem(&input);
-        engine.AddSystem(&contacts);
         std::unique_ptr<AudioBackend> backend;
         if (headless)
             backend = std::make_unique<SilentAudioBackend>();
@@ -69,11 +75,21 @@ struct Session {
         } catch (const ContentError& e) {
             Debug::LogError(std::string("no sound: ") + e.what());
         }
+        engine.AddSystem(&ui);
+        // After the toolkit, so contacts see where this frame's tweens moved things.
+        engine.AddSystem(&contacts);
+        render.draw_only_for_captures = headless;
+        engine.AddSystem(&render);
+        ScreenCapture::SetCaptureFunction([&renderer](const std::string& path) { return renderer.SaveScreenshot(path); });
     }
     ~Session() {
+        ScreenCapture::SetCaptureFunction({});
+        ScreenCapture::Clear();
         engine.Scenes().TearDownAll();
-        if (audio) engine.RemoveSystem(audio.get());
+        engine.RemoveSystem(&render);
         engine.RemoveSystem(&contacts);
+        engine.RemoveSystem(&ui);
+        if (audio) engine.RemoveSystem(audio.get());
         engine.RemoveSystem(&input);
         engine.RemoveSystem(&http);
     }
@@ -112,12 +128,29 @@ RenderConfig RenderSettings() {
                         Settings::GetString("font", "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf")};
 }
 
+// A relative screenshot name lands in the --screenshots folder (the working folder without one).
+std::string ScreenshotPath(const Options& o, const std::string& file) {
+    const fs::path path(file);
+    if (path.is_absolute() || o.screenshots.empty()) return path.string();
+    return (fs::path(o.screenshots) / path).string();
+}
+
+// Captures the next frame drawn; fails when the picture could not be written.
+PlayResult TakeScreenshot(Engine& engine, const std::string& path) {
+    std::optional<bool> saved;
+    ScreenCapture::RequestCapture(path, [&saved](bool ok) { saved = ok; });
+    for (int frame = 0; frame < 3 && !saved; ++frame) engine.StepFixed();
+    if (!saved.value_or(false)) return PlayResult::Fail("could not write " + path);
+    Debug::Log("screenshot " + path);
+    return PlayResult::Ok();
+}
+
 int RunHeadless(const Options& o, const std::string& scene) {
     UrlOpener::SetMode(UrlOpener::Mode::Record);
     EngineOptions eo;
     eo.assets_dir = Folders::Assets().string();
-    Session session(eo, true);
     SurfaceRenderer renderer(RenderSettings());
+    Session session(eo, true, renderer);
     if (!session.engine.Scenes().LoadNow(scene)) return 2;
     if (!o.script.empty()) {
         PlayDriver driver(session.engine, session.input);
@@ -130,6 +163,10 @@ int RunHeadless(const Options& o, const std::string& scene) {
             if (value != args[1]) return PlayResult::Fail("preference " + args[0] + " is " + value + ", not " + args[1]);
             return PlayResult::Ok();
         });
+        driver.AddCommand("screenshot", [&](const PlayDriver::Args& args) {
+            if (args.size() != 1) return PlayResult::Fail("screenshot takes FILE");
+            return TakeScreenshot(session.engine, ScreenshotPath(o, args[0]));
+        });
         return driver.RunScript(o.script);
     }
     session.engine.RunFor(o.seconds < 0 ? 5 : o.seconds);
@@ -140,7 +177,6 @@ int RunWindow(const Options& o, const std::string& scene) {
     UrlOpener::SetMode(UrlOpener::Mode::Launch);
     EngineOptions eo;
     eo.assets_dir = Folders::Assets().string();
-    Session session(eo, false);
     std::unique_ptr<WindowRenderer> window;
     try {
         window = std::make_unique<WindowRenderer>(
@@ -150,6 +186,7 @@ int RunWindow(const Options& o, const std::string& scene) {
         std::fprintf(stderr, "hoshifuru: no window: %s\n", e.what());
         return 2;
     }
+    Session session(eo, false, *window);
     AppFocus focus(session.engine);
     WindowEventPump events(*window, session.input, focus);
     if (!session.engine.Scenes().LoadNow(scene)) return 2;
@@ -160,8 +197,6 @@ int RunWindow(const Options& o, const std::string& scene) {
         const auto now = Clock::now();
         session.engine.StepRealTime(std::chrono::duration<double>(now - last).count());
         last = now;
-        window->BeginFrame({0, 0, 0, 1});
-        window->EndFrame();
         if (o.seconds >= 0 && std::chrono::duration<double>(now - start).count() >= o.seconds) break;
     }
     return 0;

@@ -3,7 +3,10 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "support/TestContent.h"
@@ -69,8 +72,37 @@ TEST_F(RunnerTest, MalformedSettingsFileStopsTheStartWithItsName) {
     EXPECT_NE(r.output.find("settings.json"), std::string::npos) << r.output;
 }
 
-TEST_F(RunnerTest, WindowStartsAndQuitsCleanlyOnTheOffscreenDriver) {
-    GameRun r = RunGame("--scene Demo --seconds 1 " + Common());
+// Width and height from a PNG's header; zero when the file is not a PNG.
+std::pair<uint32_t, uint32_t> PngSize(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char header[24] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    if (!in || header[1] != 'P' || header[2] != 'N' || header[3] != 'G') return {0, 0};
+    auto word = [&](int at) {
+        return uint32_t(header[at]) << 24 | uint32_t(header[at + 1]) << 16 | uint32_t(header[at + 2]) << 8 | header[at + 3];
+    };
+    return {word(16), word(20)};
+}
+
+TEST_F(RunnerTest, HeadlessScriptTapsTheToolkitDemoAndTakesScreenshots) {
+    data.Write("demo.play", "tap Bell\nwait-log \"demo: cue bell\"\nscreenshot shots/bell.png\n");
+    GameRun r = RunGame("--headless --scene ToolkitDemo --script " + data.DirString() + "/demo.play --screenshots " +
+                        data.DirString() + " " + Common());
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    const auto size = PngSize(data.Dir() / "shots" / "bell.png");
+    EXPECT_EQ(size.first, 640u);
+    EXPECT_EQ(size.second, 1136u);
+
+    data.Write("blocked", "a file where the folder should be");
+    data.Write("bad.play", "screenshot blocked/x.png\n");
+    GameRun bad = RunGame("--headless --scene ToolkitDemo --script " + data.DirString() + "/bad.play --screenshots " +
+                          data.DirString() + " " + Common());
+    EXPECT_EQ(bad.exit_code, 1);
+    EXPECT_NE(bad.output.find("line 1: screenshot"), std::string::npos) << bad.output;
+}
+
+TEST_F(RunnerTest, WindowOpensTheFirstSceneAndQuitsCleanlyOnTheOffscreenDriver) {
+    GameRun r = RunGame("--seconds 1 " + Common());
     EXPECT_EQ(r.exit_code, 0) << r.output;
 }
 

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/Registration.h"
 #include "platform/audio/CueTable.h"
@@ -64,11 +69,43 @@ TEST(ContentTest, EveryScenePrefabAndTextFileLoads) {
     }
 }
 
-TEST(ContentTest, TheCueTableLoadsAndEveryCueHasItsFile) {
+// Operations whose argument, and fields whose value, name a cue.
+const std::set<std::string> kCueOps = {"PlayCue"};
+const std::set<std::string> kCueFields = {"cue"};
+
+// Every cue name written in `json` (at `where`, a JSON path) that the table does not know.
+void CollectUnknownCues(const nlohmann::json& json, const std::string& where, const CueTable& table,
+                        std::vector<std::string>& unknown) {
+    auto check = [&](const nlohmann::json& name, const std::string& at) {
+        if (name.is_string() && !table.Find(name.get<std::string>())) unknown.push_back(at + ": " + name.dump());
+    };
+    if (json.is_object()) {
+        if (json.contains("op") && json["op"].is_string() && kCueOps.contains(json["op"].get<std::string>()) &&
+            json.contains("arg"))
+            check(json["arg"], where + "/arg");
+        for (auto& [key, value] : json.items()) {
+            if (kCueFields.contains(key)) check(value, where + "/" + key);
+            CollectUnknownCues(value, where + "/" + key, table, unknown);
+        }
+    } else if (json.is_array()) {
+        for (std::size_t i = 0; i < json.size(); ++i)
+            CollectUnknownCues(json[i], where + "/" + std::to_string(i), table, unknown);
+    }
+}
+
+TEST(ContentTest, TheCueTableLoadsAndEveryCueNamedInTheContentIsInIt) {
     try {
         CueTable table = CueTable::Load(test::RepoContent() + "/sound/cues.json");
         EXPECT_NE(table.Find("select"), nullptr);
         EXPECT_NE(table.Find("bgm_main"), nullptr);
+        SceneLoader loader(test::RepoContent());
+        std::vector<std::string> unknown;
+        for (const char* folder : {"scenes", "prefabs"})
+            for (const auto& name : Stems(folder)) {
+                const std::string file = std::string(folder) + "/" + name + ".json";
+                CollectUnknownCues(loader.ReadJson(file), file + ": ", table, unknown);
+            }
+        EXPECT_TRUE(unknown.empty()) << ::testing::PrintToString(unknown);
     } catch (const ContentError& e) {
         ADD_FAILURE() << e.what();
     }

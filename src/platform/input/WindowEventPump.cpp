@@ -5,6 +5,7 @@
 #include "platform/device/AppFocus.h"
 #include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/InputField.h"
 
 namespace hoshi::platform {
 
@@ -15,7 +16,14 @@ bool WindowEventPump::Pump() {
             case SDL_QUIT: return false;
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_ESCAPE) return false;
-                if (e.key.keysym.sym == SDLK_s && !e.key.repeat) input_.QueueShake();
+                if (auto* field = InputField::Focus()) {
+                    if (e.key.keysym.sym == SDLK_BACKSPACE) field->Backspace();
+                } else if (e.key.keysym.sym == SDLK_s && !e.key.repeat) {
+                    input_.QueueShake();
+                }
+                break;
+            case SDL_TEXTINPUT:
+                if (auto* field = InputField::Focus()) field->Type(e.text.text);
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT)

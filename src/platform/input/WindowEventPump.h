@@ -8,7 +8,8 @@ class Renderer;
 
 // Reads the window's events once a frame and hands them on: pointer and touch events to the
 // input layer in virtual coordinates, window visibility and focus to the app-focus tracker,
-// the shake key (S) to the shake input.
+// typed text and Backspace to the focused text field, the shake key (S, while no field has
+// the focus) to the shake input.
 class WindowEventPump {
 public:
     WindowEventPump(const Renderer& renderer, Input& input, AppFocus& focus)

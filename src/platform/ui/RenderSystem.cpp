@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/device/ScreenCapture.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/input/Camera.h"
@@ -27,7 +28,9 @@ bool OffScreen(const Quad& q) {
 }  // namespace
 
 void RenderSystem::Render() {
+    if (draw_only_for_captures && ScreenCapture::PendingCount() == 0) return;
     DrawScenes();
+    ScreenCapture::ServePending();
     renderer_.EndFrame();
 }
 

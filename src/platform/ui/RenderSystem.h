@@ -20,7 +20,10 @@ public:
     RenderSystem(Renderer& renderer, const SceneManager& scenes) : renderer_(renderer), scenes_(scenes) {}
 
     Color clear_color{0, 0, 0, 1};
+    // Headless runs draw only the frames somebody captures: nobody looks at the others.
+    bool draw_only_for_captures = false;
 
+    // Draws the frame, serves the screen captures asked for (ScreenCapture) and presents it.
     void Render() override;
     // Begins a frame and draws the scenes into it, leaving it open (for screenshots).
     void DrawScenes();
