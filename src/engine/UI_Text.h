@@ -38,11 +38,15 @@ public:
     std::string TextRebuild(const TextParameter& line, bool skip);
     static std::vector<std::string> TextLineSplit(const std::string& text);
 
-    float DefaultWait() const { return default_wait; }
+    // Ends a reveal that still runs, leaving the label as it is.
+    void StopReveal();
 
 private:
+    // Line `n` of `event`; null, with a log line, when it or the label is missing.
+    const TextParameter* LineToShow(const platform::Label* label, const TextEvent& event, int n) const;
+    // An empty label, the line not complete, and no reveal of an earlier line running.
+    void StartLine(platform::Label& label);
     platform::Routine TextScroll(platform::Label* label, std::string row);
-    void StopReveal();
 
     float default_wait = 0.02f;
     platform::RoutineHandle row_reveal;
