@@ -59,6 +59,12 @@
 #include "platform/ui/TweenScale.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/Widget.h"
+#include "widgets/BaseObject.h"
+#include "widgets/CameraRange.h"
+#include "widgets/CollisionBase.h"
+#include "widgets/ContactEventTrigger.h"
+#include "widgets/ObjectLiner.h"
+#include "widgets/SceneEventTrigger.h"
 
 namespace hoshi {
 
@@ -130,8 +136,17 @@ void RegisterAllTypes() {
     r.Add<ImageFade>("ImageFade");
     r.Add<SpriteController>("SpriteController");
 
-    // Single instances and relays.
+    CollisionBase::RegisterEnums();
+    r.Add<SceneEventTrigger>("SceneEventTrigger");
+    r.Add<ContactEventTrigger>("ContactEventTrigger");
+    r.Add<CollisionBase>("CollisionBase");
     r.Add<AddEventDelegate>("AddEventDelegate");
+    ObjectLiner::RegisterEnums();
+    r.Add<ObjectLiner>("ObjectLiner");
+    r.Add<BaseObject>("BaseObject");
+    r.Add<CameraRange>("CameraRange");
+
+    // Single instances and relays.
     r.Add<AddEventSystem>("AddEventSystem");
 
     // The stage frame.
