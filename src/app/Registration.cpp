@@ -2,6 +2,7 @@
 
 #include "app/demo/DemoBoard.h"
 #include "app/demo/DemoTicker.h"
+#include "app/demo/FrameTryout.h"
 #include "core/AddEventDelegate.h"
 #include "core/AddEventSystem.h"
 #include "effects/ImageFade.h"
@@ -124,6 +125,7 @@ void RegisterAllTypes() {
 
     r.Add<DemoTicker>("DemoTicker");
     r.Add<DemoBoard>("DemoBoard");
+    r.Add<FrameTryout>("FrameTryout");
 
     r.Add<ImageFade>("ImageFade");
     r.Add<SpriteController>("SpriteController");
