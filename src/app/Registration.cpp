@@ -59,6 +59,12 @@
 #include "platform/ui/TweenScale.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/Widget.h"
+#include "widgets/BaseObject.h"
+#include "widgets/CameraRange.h"
+#include "widgets/CollisionBase.h"
+#include "widgets/ContactEventTrigger.h"
+#include "widgets/ObjectLiner.h"
+#include "widgets/SceneEventTrigger.h"
 
 namespace hoshi {
 
@@ -175,6 +181,14 @@ void RegisterAllTypes() {
     r.Add<chara_eye>("chara_eye");
     r.Add<UI_BackLog>("UI_BackLog");
     r.Add<UICharacters>("UICharacters");
+    CollisionBase::RegisterEnums();
+    r.Add<SceneEventTrigger>("SceneEventTrigger");
+    r.Add<ContactEventTrigger>("ContactEventTrigger");
+    r.Add<CollisionBase>("CollisionBase");
+    ObjectLiner::RegisterEnums();
+    r.Add<ObjectLiner>("ObjectLiner");
+    r.Add<BaseObject>("BaseObject");
+    r.Add<CameraRange>("CameraRange");
 }
 
 }  // namespace hoshi

@@ -23,6 +23,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/WindowEventPump.h"
 #include "platform/log/Debug.h"
+#include "platform/physics/ContactSystem.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/reflect/ContentError.h"
 #include "platform/render/SurfaceRenderer.h"
@@ -53,6 +54,7 @@ struct Session {
     Engine engine;
     HttpClient http;
     Input input;
+    ContactSystem contacts;
     std::unique_ptr<Audio> audio;
     UiSystem ui;
     RenderSystem render;
@@ -74,6 +76,8 @@ struct Session {
             Debug::LogError(std::string("no sound: ") + e.what());
         }
         engine.AddSystem(&ui);
+        // After the toolkit, so contacts see where this frame's tweens moved things.
+        engine.AddSystem(&contacts);
         render.draw_only_for_captures = headless;
         engine.AddSystem(&render);
         ScreenCapture::SetCaptureFunction([&renderer](const std::string& path) { return renderer.SaveScreenshot(path); });
@@ -83,6 +87,7 @@ struct Session {
         ScreenCapture::Clear();
         engine.Scenes().TearDownAll();
         engine.RemoveSystem(&render);
+        engine.RemoveSystem(&contacts);
         engine.RemoveSystem(&ui);
         if (audio) engine.RemoveSystem(audio.get());
         engine.RemoveSystem(&input);
