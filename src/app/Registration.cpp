@@ -136,8 +136,17 @@ void RegisterAllTypes() {
     r.Add<ImageFade>("ImageFade");
     r.Add<SpriteController>("SpriteController");
 
-    // Single instances and relays.
+    CollisionBase::RegisterEnums();
+    r.Add<SceneEventTrigger>("SceneEventTrigger");
+    r.Add<ContactEventTrigger>("ContactEventTrigger");
+    r.Add<CollisionBase>("CollisionBase");
     r.Add<AddEventDelegate>("AddEventDelegate");
+    ObjectLiner::RegisterEnums();
+    r.Add<ObjectLiner>("ObjectLiner");
+    r.Add<BaseObject>("BaseObject");
+    r.Add<CameraRange>("CameraRange");
+
+    // Single instances and relays.
     r.Add<AddEventSystem>("AddEventSystem");
 
     // The stage frame.
@@ -181,14 +190,6 @@ void RegisterAllTypes() {
     r.Add<chara_eye>("chara_eye");
     r.Add<UI_BackLog>("UI_BackLog");
     r.Add<UICharacters>("UICharacters");
-    CollisionBase::RegisterEnums();
-    r.Add<SceneEventTrigger>("SceneEventTrigger");
-    r.Add<ContactEventTrigger>("ContactEventTrigger");
-    r.Add<CollisionBase>("CollisionBase");
-    ObjectLiner::RegisterEnums();
-    r.Add<ObjectLiner>("ObjectLiner");
-    r.Add<BaseObject>("BaseObject");
-    r.Add<CameraRange>("CameraRange");
 }
 
 }  // namespace hoshi
