@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 
+#include "app/GamePlayCommands.h"
 #include "app/PlayDriver.h"
 #include "app/Registration.h"
 #include "platform/audio/Audio.h"
@@ -128,23 +128,6 @@ RenderConfig RenderSettings() {
                         Settings::GetString("font", "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf")};
 }
 
-// A relative screenshot name lands in the --screenshots folder (the working folder without one).
-std::string ScreenshotPath(const Options& o, const std::string& file) {
-    const fs::path path(file);
-    if (path.is_absolute() || o.screenshots.empty()) return path.string();
-    return (fs::path(o.screenshots) / path).string();
-}
-
-// Captures the next frame drawn; fails when the picture could not be written.
-PlayResult TakeScreenshot(Engine& engine, const std::string& path) {
-    std::optional<bool> saved;
-    ScreenCapture::RequestCapture(path, [&saved](bool ok) { saved = ok; });
-    for (int frame = 0; frame < 3 && !saved; ++frame) engine.StepFixed();
-    if (!saved.value_or(false)) return PlayResult::Fail("could not write " + path);
-    Debug::Log("screenshot " + path);
-    return PlayResult::Ok();
-}
-
 int RunHeadless(const Options& o, const std::string& scene) {
     UrlOpener::SetMode(UrlOpener::Mode::Record);
     EngineOptions eo;
@@ -154,19 +137,7 @@ int RunHeadless(const Options& o, const std::string& scene) {
     if (!session.engine.Scenes().LoadNow(scene)) return 2;
     if (!o.script.empty()) {
         PlayDriver driver(session.engine, session.input);
-        driver.AddCommand("expect-pref", [](const PlayDriver::Args& args) {
-            if (args.size() != 2) return PlayResult::Fail("expect-pref takes KEY VALUE");
-            auto& prefs = PrefStore::Default();
-            if (!prefs.HasKey(args[0])) return PlayResult::Fail("no preference " + args[0]);
-            std::string value = prefs.GetString(args[0], "");
-            if (value.empty()) value = std::to_string(prefs.GetInt(args[0], 0));
-            if (value != args[1]) return PlayResult::Fail("preference " + args[0] + " is " + value + ", not " + args[1]);
-            return PlayResult::Ok();
-        });
-        driver.AddCommand("screenshot", [&](const PlayDriver::Args& args) {
-            if (args.size() != 1) return PlayResult::Fail("screenshot takes FILE");
-            return TakeScreenshot(session.engine, ScreenshotPath(o, args[0]));
-        });
+        AddGamePlayCommands(driver, session.engine, o.screenshots);
         return driver.RunScript(o.script);
     }
     session.engine.RunFor(o.seconds < 0 ? 5 : o.seconds);

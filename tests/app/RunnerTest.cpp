@@ -81,6 +81,11 @@ TEST_F(RunnerTest, HeadlessScriptTapsTheToolkitDemoAndTakesScreenshots) {
                           data.DirString() + " " + Common());
     EXPECT_EQ(bad.exit_code, 1);
     EXPECT_NE(bad.output.find("line 1: screenshot"), std::string::npos) << bad.output;
+
+    data.Write("item.play", "tap-item duck\n");
+    GameRun no_item = RunGame("--headless --scene ToolkitDemo --script " + data.DirString() + "/item.play " + Common());
+    EXPECT_EQ(no_item.exit_code, 1);
+    EXPECT_NE(no_item.output.find("line 1: tap-item duck: no item-bar slot holds duck"), std::string::npos) << no_item.output;
 }
 
 TEST_F(RunnerTest, WindowOpensTheFirstSceneAndQuitsCleanlyOnTheOffscreenDriver) {

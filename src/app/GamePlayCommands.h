@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+namespace hoshi::platform {
+class Engine;
+}
+
+namespace hoshi {
+
+class PlayDriver;
+
+// The play commands that belong to the game rather than to the driver, for headless runs:
+// `expect-pref KEY VALUE` (the stored text, or the stored number as text), `screenshot FILE`
+// (the next frame as a PNG; a relative FILE lands in `screenshot_dir`, or the working folder
+// when that is empty) and `tap-item ITEM` (a tap on the item-bar slot that shows ITEM).
+void AddGamePlayCommands(PlayDriver& driver, platform::Engine& engine, const std::string& screenshot_dir);
+
+}  // namespace hoshi
