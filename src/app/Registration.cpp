@@ -11,6 +11,7 @@
 #include "engine/Character.h"
 #include "engine/ClearManager.h"
 #include "engine/GameEngine.h"
+#include "engine/GameManager.h"
 #include "engine/ItemBag.h"
 #include "engine/ItemData.h"
 #include "engine/ItemManager.h"
@@ -59,6 +60,7 @@
 #include "platform/ui/TweenScale.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/Widget.h"
+#include "stages/stage00/Manager00.h"
 #include "widgets/BaseObject.h"
 #include "widgets/CameraRange.h"
 #include "widgets/CollisionBase.h"
@@ -190,6 +192,12 @@ void RegisterAllTypes() {
     r.Add<chara_eye>("chara_eye");
     r.Add<UI_BackLog>("UI_BackLog");
     r.Add<UICharacters>("UICharacters");
+
+    // The common stage controller and the stage controllers.
+    r.Add<GameManager::CommonUpObj>("GameManager.CommonUpObj");
+    r.Add<GameManager::CommonColObj>("GameManager.CommonColObj");
+    r.Add<GameManager>("GameManager");
+    r.Add<Manager00>("Manager00");
 }
 
 }  // namespace hoshi
