@@ -23,17 +23,22 @@ class Signal {
     };
     using List = std::vector<Entry>;
 
+    // The list goes through the atomic shared_ptr functions rather than
+    // std::atomic<std::shared_ptr>: the latter's lock bit in this standard library is invisible
+    // to ThreadSanitizer, which then reports every raise against every change.
     struct State {
-        std::atomic<std::shared_ptr<const List>> list{std::make_shared<const List>()};
+        std::shared_ptr<const List> list = std::make_shared<const List>();
         std::atomic<std::uint64_t> next_id{1};
+
+        std::shared_ptr<const List> Load() const { return std::atomic_load(&list); }
 
         template <class Change>
         void Update(Change change) {
-            auto old = list.load();
+            auto old = Load();
             for (;;) {
                 auto fresh = std::make_shared<List>(*old);
                 change(*fresh);
-                if (list.compare_exchange_weak(old, std::shared_ptr<const List>(std::move(fresh)))) return;
+                if (std::atomic_compare_exchange_weak(&list, &old, std::shared_ptr<const List>(std::move(fresh)))) return;
             }
         }
     };
@@ -77,11 +82,11 @@ public:
     }
 
     void Raise(Args... args) const {
-        auto snapshot = state_->list.load();
+        auto snapshot = state_->Load();
         for (const Entry& e : *snapshot) e.fn(args...);
     }
 
-    std::size_t Count() const { return state_->list.load()->size(); }
+    std::size_t Count() const { return state_->Load()->size(); }
 
 private:
     std::shared_ptr<State> state_ = std::make_shared<State>();
