@@ -1,0 +1,11 @@
+#include "stages/StageCue.h"
+
+#include "platform/audio/Audio.h"
+
+namespace hoshi {
+
+void PlayStageCue(std::string_view cue) {
+    if (auto* audio = platform::Audio::Current()) audio->PlayCue(cue);
+}
+
+}  // namespace hoshi
