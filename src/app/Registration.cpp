@@ -2,6 +2,8 @@
 
 #include "app/demo/DemoBoard.h"
 #include "app/demo/DemoTicker.h"
+#include "effects/ImageFade.h"
+#include "effects/SpriteController.h"
 #include "platform/input/BoxCollider.h"
 #include "platform/input/BoxCollider2D.h"
 #include "platform/input/Camera.h"
@@ -89,6 +91,9 @@ void RegisterAllTypes() {
 
     r.Add<DemoTicker>("DemoTicker");
     r.Add<DemoBoard>("DemoBoard");
+
+    r.Add<ImageFade>("ImageFade");
+    r.Add<SpriteController>("SpriteController");
 }
 
 }  // namespace hoshi
