@@ -4,6 +4,22 @@
 #include "app/demo/DemoTicker.h"
 #include "effects/ImageFade.h"
 #include "effects/SpriteController.h"
+#include "engine/Character.h"
+#include "engine/ItemBag.h"
+#include "engine/ItemData.h"
+#include "engine/ItemManager.h"
+#include "engine/ItemSetting.h"
+#include "engine/SelectCharaFace.h"
+#include "engine/SelectCharacter.h"
+#include "engine/SelectSituation.h"
+#include "engine/TextEvent.h"
+#include "engine/TextParameter.h"
+#include "engine/TextTag.h"
+#include "engine/UICharacters.h"
+#include "engine/UI_BackLog.h"
+#include "engine/UI_Character.h"
+#include "engine/UI_Text.h"
+#include "engine/chara_eye.h"
 #include "platform/input/BoxCollider.h"
 #include "platform/input/BoxCollider2D.h"
 #include "platform/input/Camera.h"
@@ -94,6 +110,26 @@ void RegisterAllTypes() {
 
     r.Add<ImageFade>("ImageFade");
     r.Add<SpriteController>("SpriteController");
+
+    // Items.
+    r.Add<ItemData>("ItemData");
+    r.Add<ItemSetting>("ItemSetting");
+    r.Add<ItemManager>("ItemManager");
+    r.Add<ItemBag>("ItemBag");
+
+    // Dialogue.
+    r.AddEnum<SelectCharacter>("SelectCharacter", SelectCharacterValues());
+    r.AddEnum<SelectSituation>("SelectSituation", SelectSituationValues());
+    r.AddEnum<SelectCharaFace>("SelectCharaFace", SelectCharaFaceValues());
+    r.Add<TextTag>("TextTag");
+    r.Add<TextParameter>("TextParameter");
+    r.Add<TextEvent>("TextEvent");
+    r.Add<UI_Text>("UI_Text");
+    r.Add<Character>("Character");
+    r.Add<UI_Character>("UI_Character");
+    r.Add<chara_eye>("chara_eye");
+    r.Add<UI_BackLog>("UI_BackLog");
+    r.Add<UICharacters>("UICharacters");
 }
 
 }  // namespace hoshi
