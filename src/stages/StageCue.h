@@ -3,8 +3,10 @@
 
 namespace hoshi {
 
-// Plays a sound cue for a stage gimmick; without a sound toolkit (a test without one) it does
-// nothing.
+// Sound for the stage gimmicks; without a sound toolkit (a test without one) they do nothing.
+// Plays a cue from its start.
 void PlayStageCue(std::string_view cue);
+// Starts a stage's music at once.
+void StartStageMusic(std::string_view music);
 
 }  // namespace hoshi
