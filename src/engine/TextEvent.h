@@ -17,9 +17,10 @@ struct TextEvent {
     bool text_log = true;  // its lines go to the back log
     std::vector<TextParameter> parameters;
 
-    // Whether line `n` closes a block: an `End` line, or any index past the last line.
-    bool IsEnd(std::size_t n) const {
-        return n >= parameters.size() || parameters[n].character == SelectCharacter::End;
+    // Whether line `n` closes a block: an `End` line, or any index outside the lines.
+    bool IsEnd(int n) const {
+        return n < 0 || static_cast<std::size_t>(n) >= parameters.size() ||
+               parameters[static_cast<std::size_t>(n)].character == SelectCharacter::End;
     }
 
     static void Describe(platform::TypeBuilder<TextEvent>& t) {
