@@ -41,6 +41,9 @@
 #include "platform/ui/TweenScale.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/Widget.h"
+#include "widgets/CollisionBase.h"
+#include "widgets/ContactEventTrigger.h"
+#include "widgets/SceneEventTrigger.h"
 
 namespace hoshi {
 
@@ -130,6 +133,12 @@ void RegisterAllTypes() {
     r.Add<chara_eye>("chara_eye");
     r.Add<UI_BackLog>("UI_BackLog");
     r.Add<UICharacters>("UICharacters");
+
+    // Relays.
+    CollisionBase::RegisterEnums();
+    r.Add<SceneEventTrigger>("SceneEventTrigger");
+    r.Add<ContactEventTrigger>("ContactEventTrigger");
+    r.Add<CollisionBase>("CollisionBase");
 }
 
 }  // namespace hoshi

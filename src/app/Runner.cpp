@@ -23,6 +23,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/WindowEventPump.h"
 #include "platform/log/Debug.h"
+#include "platform/physics/ContactSystem.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/reflect/ContentError.h"
 #include "platform/render/SurfaceRenderer.h"
@@ -53,6 +54,7 @@ struct Session {
     Engine engine;
     HttpClient http;
     Input input;
+    ContactSystem contacts;
     std::unique_ptr<Audio> audio;
     UiSystem ui;
     RenderSystem render;
@@ -61,6 +63,7 @@ struct Session {
         : engine(options), render(renderer, engine.Scenes()) {
         engine.AddSystem(&http);
         engine.AddSystem(&input);
+        engine.AddSystem(&contacts);
         std::unique_ptr<AudioBackend> backend;
         if (headless)
             backend = std::make_unique<SilentAudioBackend>();
@@ -85,6 +88,7 @@ struct Session {
         engine.RemoveSystem(&render);
         engine.RemoveSystem(&ui);
         if (audio) engine.RemoveSystem(audio.get());
+        engine.RemoveSystem(&contacts);
         engine.RemoveSystem(&input);
         engine.RemoveSystem(&http);
     }

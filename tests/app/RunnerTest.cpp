@@ -1,36 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "support/GameRun.h"
 #include "support/TestContent.h"
 
 namespace hoshi {
 namespace {
 
-struct GameRun {
-    int exit_code = -1;
-    std::string output;
-};
-
-// Runs the game binary with `args` (test-controlled text), stdout and stderr together.
-GameRun RunGame(const std::string& args) {
-    GameRun r;
-    const std::string command = std::string(HOSHI_BINARY) + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) r.output += buffer.data();
-    const int status = pclose(pipe);
-    r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
+using test::GameRun;
+using test::RunGame;
 
 class RunnerTest : public ::testing::Test {
 protected:

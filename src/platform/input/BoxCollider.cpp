@@ -11,6 +11,7 @@ namespace hoshi::platform {
 void BoxCollider::Describe(TypeBuilder<BoxCollider>& t) {
     t.field("size", &BoxCollider::size);
     t.field("center", &BoxCollider::center);
+    t.field("is_trigger", &BoxCollider::is_trigger);
 }
 
 Vec3 BoxCollider::EffectiveSize() const {

@@ -10,11 +10,13 @@ namespace hoshi::platform {
 
 // A box touch area for rays: `size` (width, height, depth) around `center`, in the object's
 // local space, so the object's rotation and scale turn and stretch it. A zero size takes the
-// object's authored size with no depth (a flat box, still hit face-on).
+// object's authored size with no depth (a flat box, still hit face-on). `is_trigger` makes
+// its contacts overlaps rather than solid contacts (ContactSystem).
 class BoxCollider : public Component {
 public:
     Vec3 size;
     Vec3 center;
+    bool is_trigger = false;
 
     static void Describe(TypeBuilder<BoxCollider>& t);
 

@@ -15,6 +15,7 @@ bool FromObject(Vec2 size) { return size.x == 0 && size.y == 0; }
 void BoxCollider2D::Describe(TypeBuilder<BoxCollider2D>& t) {
     t.field("size", &BoxCollider2D::size);
     t.field("offset", &BoxCollider2D::offset);
+    t.field("is_trigger", &BoxCollider2D::is_trigger);
 }
 
 Vec2 BoxCollider2D::EffectiveSize() const { return FromObject(size) ? Object()->size : size; }

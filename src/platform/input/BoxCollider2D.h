@@ -10,10 +10,12 @@ namespace hoshi::platform {
 // what is drawn; `offset` moves the centre in local units. Rotation about z and scale apply
 // through the world matrix; the z of the world is ignored (as 2D point tests do). An area
 // with no extent is never hit. Disable the component to make the object refuse taps.
+// `is_trigger` makes its contacts overlaps rather than solid contacts (ContactSystem).
 class BoxCollider2D : public Component {
 public:
     Vec2 size;
     Vec2 offset;
+    bool is_trigger = false;
 
     static void Describe(TypeBuilder<BoxCollider2D>& t);
 

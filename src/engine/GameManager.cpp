@@ -1,0 +1,544 @@
+#include "engine/GameManager.h"
+
+#include <cctype>
+
+#include "engine/BtnManager.h"
+#include "engine/ScreenManager.h"
+#include "engine/UIManager.h"
+#include "engine/UI_Fade.h"
+#include "engine/UI_Text.h"
+#include "engine/UI_Toolbar.h"
+#include "engine/UpscreenManager.h"
+#include "engine/ports/AdBannerPort.h"
+#include "engine/ports/AdUtilityPort.h"
+#include "engine/ports/HintTextPort.h"
+#include "effects/ImageFade.h"
+#include "platform/audio/Audio.h"
+#include "platform/input/BoxCollider.h"
+#include "platform/input/Camera.h"
+#include "platform/input/HitTest.h"
+#include "platform/input/Input.h"
+#include "platform/log/Debug.h"
+#include "platform/scene/SceneObject.h"
+
+namespace hoshi {
+
+using namespace platform;
+
+namespace {
+
+void PlayCue(std::string_view cue) {
+    if (Audio* audio = Audio::Current()) audio->PlayCue(cue);
+}
+
+void SetShown(SceneObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void SetTouchable(Component* area, bool enabled) {
+    if (area) area->SetEnabled(enabled);
+}
+
+bool Shown(const SceneObject* object) { return object && object->ActiveSelf(); }
+
+// A shared gimmick action bound in a scene that did not wire its object: skipped, with the
+// field named so the scene can be fixed.
+bool Wired(const SceneObject* object, const char* field) {
+    if (!object) Debug::LogWarning(std::string("GameManager: commonup.") + field + " is not wired; action skipped");
+    return object != nullptr;
+}
+
+// The screen number written at `pos` and `pos + 1` of a location name ("Screen_10" → 10), or
+// the one digit at `pos`; -1 when the characters there are not digits.
+int ScreenNumberAt(const std::string& name, std::size_t pos, std::size_t digits) {
+    if (name.size() < pos + digits) return -1;
+    int number = 0;
+    for (std::size_t i = pos; i < pos + digits; ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(name[i]))) return -1;
+        number = number * 10 + (name[i] - '0');
+    }
+    return number;
+}
+
+// Where "center" leads from screen s; -1 for nowhere.
+int CenterTarget(int s, int stage) {
+    switch (s) {
+        case 0: return stage >= 2 ? 1 : -1;
+        case 1: return 0;
+        case 2: return 1;
+        case 3:
+        case 4:
+        case 5: return 2;
+        case 6: return 1;
+        case 7:
+        case 8: return 6;
+        default: return -1;
+    }
+}
+
+std::string TwoDigits(int n) { return (n >= 0 && n < 10 ? "0" : "") + std::to_string(n); }
+
+CameraView ViewOf(const SceneObject* camera_object, CameraView fallback) {
+    const Camera* camera = camera_object ? camera_object->GetComponent<Camera>() : nullptr;
+    return camera ? camera->View() : fallback;
+}
+
+}  // namespace
+
+void GameManager::CommonUpObj::Describe(TypeBuilder<CommonUpObj>& t) {
+    t.field("common_scr00_graduate", &CommonUpObj::common_scr00_graduate);
+    t.field("common_scr00_shelf_open", &CommonUpObj::common_scr00_shelf_open);
+    t.field("common_scr00_shelf_object", &CommonUpObj::common_scr00_shelf_object);
+    t.field("common_scr00_UP_box_open", &CommonUpObj::common_scr00_UP_box_open);
+    t.field("common_scr00_UP_Open", &CommonUpObj::common_scr00_UP_Open);
+    t.field("common_scr02_unfloor_futa", &CommonUpObj::common_scr02_unfloor_futa);
+    t.field("common_scr03_locker_door", &CommonUpObj::common_scr03_locker_door);
+    t.field("common_scr04_Shelf_top", &CommonUpObj::common_scr04_Shelf_top);
+    t.field("common_scr04_Shelf_under", &CommonUpObj::common_scr04_Shelf_under);
+    t.field("commonup_scr06_tourou_zoom_open", &CommonUpObj::commonup_scr06_tourou_zoom_open);
+    t.field("commonup_scr06_tourou_zoom_close", &CommonUpObj::commonup_scr06_tourou_zoom_close);
+}
+
+void GameManager::CommonColObj::Describe(TypeBuilder<CommonColObj>& t) {
+    t.field("common_scr00_shisaaction_col", &CommonColObj::common_scr00_shisaaction_col);
+    t.field("common_scr00_mikannokan_col", &CommonColObj::common_scr00_mikannokan_col);
+    t.field("common_input_LockerCrossAction_col", &CommonColObj::common_input_LockerCrossAction_col);
+}
+
+void GameManager::Describe(TypeBuilder<GameManager>& t) {
+    t.base<GameEngine>();
+    t.field("intro_flg", &GameManager::intro_flg);
+    t.field("clear_flg", &GameManager::clear_flg);
+    t.field("talk_flg", &GameManager::talk_flg);
+    t.field("commonup", &GameManager::commonup);
+    t.field("Commoncol", &GameManager::Commoncol);
+
+    t.op("LocationMove", &GameManager::LocationMove);
+    t.op("TapBtnAction", &GameManager::TapBtnAction);
+    t.op("BackBtnAction", &GameManager::BackBtnAction);
+    t.op("StartLocationSet", &GameManager::StartLocationSet);
+    t.op("OnUpCommon", &GameManager::OnUpCommon);
+    t.op("UpEventStop", &GameManager::UpEventStop);
+    t.op("OnScrTapMove", &GameManager::OnScrTapMove);
+    t.op("OnCommonSerif", &GameManager::OnCommonSerif);
+    t.op("OnStageSerif", &GameManager::OnStageSerif);
+    t.op("OnStageSerifBack", &GameManager::OnStageSerifBack);
+    t.op("OnCommonSerifBack", &GameManager::OnCommonSerifBack);
+    t.op("CommonText", &GameManager::CommonText);
+    t.op("AdsDestroy", &GameManager::AdsDestroy);
+    t.op("CommonPutOutGraduate", &GameManager::CommonPutOutGraduate);
+    t.op("CommonTanaLockAction", &GameManager::CommonTanaLockAction);
+    t.op("CommonBoxOnShisaAction", &GameManager::CommonBoxOnShisaAction);
+    t.op("CommonBoxAction", &GameManager::CommonBoxAction);
+    t.op("CommonHaniwaAction", &GameManager::CommonHaniwaAction);
+    t.op("CommonTaikukanKouka", &GameManager::CommonTaikukanKouka);
+    t.op("CommonUnfloorNeji", &GameManager::CommonUnfloorNeji);
+    t.op("CommonLockerCrossAction", &GameManager::CommonLockerCrossAction);
+    t.op("CommonOpenShelfTop", &GameManager::CommonOpenShelfTop);
+    t.op("CommonOpenShelfUnder", &GameManager::CommonOpenShelfUnder);
+    t.op("CommonOpenTourouDoor", &GameManager::CommonOpenTourouDoor);
+    t.op("HintTextInit", &GameManager::HintTextInit);
+    t.op("ToolbarFadeIn", &GameManager::ToolbarFadeIn);
+    t.op("ToolbarFadeOut", &GameManager::ToolbarFadeOut);
+}
+
+// --- Start-up ---
+
+Routine GameManager::StartAsync() {
+    _camera = main_camera ? main_camera->GetComponent<Camera>() : nullptr;
+    gimmic_limiter = true;
+    if (StageNum() == -1) {
+        StartLocationSet(-1);
+        SetShown(screen->blocker, true);
+        co_await MainFadeIn(2);
+    } else {
+        SetShown(screen->blocker, true);
+        SetShown(up_screen->blocker, true);
+        StartLocationSet(StageNum());
+        co_await WaitSeconds{1};
+        co_await AdsInit();
+        if (UI_Toolbar* tool = ui->tool) SetShown(tool->bottom.text_frame, false);
+        co_await MainFadeIn(2);
+        co_await ToolbarFadeIn(0.5f);
+    }
+    gimmic_limiter = false;
+}
+
+Routine GameManager::AdsInit() { co_await NextFrame{}; }
+
+Routine GameManager::ToolbarFadeIn(float duration) {
+    btn->top_limiter = true;
+    btn->bottom_limiter = true;
+    if (UI_Toolbar* tool = ui->tool) {
+        SetShown(tool->bottom.obj, true);
+        if (StageNum() == -1) {
+            SetShown(tool->top.obj, false);
+        } else {
+            SetShown(tool->top.obj, true);
+            if (auto* fade = tool->top.obj ? tool->top.obj->GetComponent<ImageFade>() : nullptr)
+                StartRoutine(fade->FadeStart(duration));
+        }
+        if (auto* fade = tool->bottom.obj ? tool->bottom.obj->GetComponent<ImageFade>() : nullptr)
+            StartRoutine(fade->FadeStart(duration));
+    }
+    co_await WaitSeconds{duration};
+    btn->top_limiter = false;
+    btn->bottom_limiter = false;
+    ScreenActive(true);
+    AdBannerPort::Current().BannerShow();
+}
+
+Routine GameManager::ToolbarFadeOut(float duration) {
+    btn->top_limiter = false;
+    btn->bottom_limiter = false;
+    AdBannerPort::Current().BannerHide();
+    if (UI_Toolbar* tool = ui->tool) {
+        for (SceneObject* bar : {tool->top.obj, tool->bottom.obj}) {
+            if (auto* fade = bar ? bar->GetComponent<ImageFade>() : nullptr) StartRoutine(fade->FadeReverse(duration));
+            SetShown(bar, false);
+        }
+    }
+    co_await WaitSeconds{duration};
+}
+
+Routine GameManager::HintTextInit(int stage) {
+    HintTextPort* texts = ui->text_dl;
+    if (!texts) {
+        Debug::LogWarning("GameManager: the scene has no hint text reader (ui.text_dl); hints stay empty");
+        co_return;
+    }
+    const std::pair<const char*, std::string GameManager::*> kinds[] = {
+        {"hint01", &GameManager::hint_dl}, {"answer", &GameManager::answer_dl}, {"hint02", &GameManager::hint2_dl}};
+    for (const auto& [kind, out] : kinds) {
+        co_await texts->Init(stage, {kind});
+        this->*out = texts->GetData(kind);
+    }
+}
+
+// --- Taps ---
+
+void GameManager::Update() {
+    if (Input::GetMouseButtonDown(0)) RouteTap(Input::MousePosition());
+    StageUpdate();
+}
+
+void GameManager::RouteTap(Vec2 screen_point) {
+    if (SceneObject* hit = HitTest2D(ViewOf(ui_camera, Camera::UIView()), screen_point)) {
+        Gimmic(nullptr, hit);
+        return;
+    }
+    const CameraView world = _camera ? _camera->View() : Camera::MainView();
+    if (SceneObject* hit = HitTest2D(world, screen_point)) {
+        Gimmic(nullptr, hit);
+        return;
+    }
+    if (auto hit = Raycast(world.ScreenPointToRay(screen_point))) Gimmic(hit->object, nullptr);
+}
+
+void GameManager::StageUpdate() {}
+
+void GameManager::Gimmic(SceneObject* obj3d, SceneObject* /*obj2d*/) {
+    if (gimmic_limiter || !obj3d) return;
+    const std::string name = obj3d->Name();
+    for (std::size_t i = 0; i < up_screen->objects.size(); ++i) {
+        const SceneObject* view = up_screen->objects[i];
+        if (view && view->Name() == name) {
+            PlayCue("select");
+            UpscreenShow(name, "upscreen", true);
+        }
+    }
+    StartRoutine(GimmicLimiterRoutine());
+}
+
+Routine GameManager::GimmicLimiterRoutine() {
+    gimmic_limiter = true;
+    co_await WaitSeconds{0.05f};
+    gimmic_limiter = false;
+}
+
+// --- Moving between screens ---
+
+void GameManager::LocationMove(const std::string& location_name) {
+    const int s = screen->now_screen;
+    const int stage = StageNum();
+    if (location_name == "left") {
+        if (s == 2) {
+            if (stage < 6)
+                OnUpCommon("UP_scr02_okujyo");
+            else
+                StartRoutine(FadeMove(5, false));
+        } else if (s == 1) {
+            StartRoutine(FadeMove(6, false));
+        }
+    } else if (location_name == "right") {
+        if (s == 5) StartRoutine(FadeMove(2, false));
+    } else if (location_name == "center") {
+        if (const int target = CenterTarget(s, stage); target >= 0) StartRoutine(FadeMove(target, false));
+    } else if (location_name.find("Screen_") != std::string::npos) {
+        const bool two_digit = location_name.find("Screen_1") != std::string::npos;
+        const int target = two_digit ? ScreenNumberAt(location_name, 7, 2) : ScreenNumberAt(location_name, 8, 1);
+        if (target < 0) {
+            Debug::LogWarning("LocationMove: no screen number in \"" + location_name + "\"");
+            return;
+        }
+        if (two_digit) Debug::Log("LocationMove: screen " + std::to_string(target));
+        SetShown(screen->blocker, true);
+        StartRoutine(FadeMove(target, two_digit));
+    } else {
+        screen->ScreenMove("Screen_" + location_name);
+        const int now = screen->now_screen;
+        SetLocationLabel();
+        if (UI_Toolbar* tool = ui->tool) {
+            tool->ChangeLocationName(now);
+            tool->ChangeBtnMove(now, stage);
+        }
+        LocationEventBefore(now);
+        LocationEvent(now);
+    }
+}
+
+Routine GameManager::FadeMove(int screen_number, bool two_digit) {
+    const int stage = StageNum();
+    if (!two_digit) {
+        std::string cue = "walk";
+        if (stage == 4 && !scr02faststay) {
+            cue = "classroom_door";
+            scr02faststay = true;
+        }
+        if (Audio* audio = Audio::Current()) {
+            audio->StopCue(cue, 0);
+            audio->PlayCue(cue);
+        }
+    }
+    UI_Toolbar* tool = ui->tool;
+    SetShown(screen->blocker, true);
+    if (tool) SetShown(tool->move.obj, false);
+    if (ui->fade) co_await ui->fade->FadeOut(0.3f);
+
+    screen->ScreenMove((two_digit ? "Screen_" : "Screen_0") + std::to_string(screen_number));
+    const int now = screen->now_screen;
+    SetLocationLabel();
+    Debug::Log("now_screen == " + std::to_string(now));
+    LocationEventBefore(now);
+    if (tool) {
+        tool->ChangeBtnMove(now, stage);
+        tool->ChangeLocationName(now);
+    }
+    if (ui->fade) co_await ui->fade->FadeIn(0.3f);
+
+    if (tool) SetShown(tool->move.obj, true);
+    SetShown(screen->blocker, false);
+    LocationEvent(now);
+}
+
+void GameManager::SetLocationLabel() {
+    UI_Toolbar* tool = ui->tool;
+    const auto now = static_cast<std::size_t>(screen->now_screen);
+    if (!tool) return;
+    if (now < screen->screen_name.size())
+        tool->ChangeLocationLabel(screen->screen_name[now]);
+    else
+        Debug::LogWarning("GameManager: screen " + std::to_string(now) + " has no location label (screen_name)");
+}
+
+void GameManager::StartLocationSet(int stage) {
+    const char* first = "00";
+    switch (stage) {
+        case 3: first = "02"; break;
+        case 4: first = "03"; break;
+        case 5: first = "04"; break;
+        case 6: first = "05"; break;
+        case 7: first = "01"; break;
+        case 8: first = "07"; break;
+        default: break;
+    }
+    LocationMove(first);
+}
+
+void GameManager::OnScrTapMove(int number) {
+    LocationMove((number > 9 ? "Screen_" : "Screen_0") + std::to_string(number));
+}
+
+void GameManager::LocationEventBefore(int) {}
+
+void GameManager::LocationEvent(int) {}
+
+// --- Zoom views, dialogue and the buttons ---
+
+void GameManager::OnUpCommon(const std::string& name) {
+    if (name.find("Up_Scr07_NurseStation_sign") != std::string::npos) {
+        TextClose();
+        UpscreenShow(name, "upscreen", true);
+        if (UI_Toolbar* tool = ui->tool) SetShown(tool->action.obj, false);
+    } else {
+        UpEventStop(false);
+        UpscreenShow(name, "upscreen", true);
+    }
+}
+
+void GameManager::UpEventStop(bool flag) {
+    if (UI_Toolbar* tool = ui->tool) {
+        SetShown(tool->top.obj, !flag);
+        SetShown(tool->action.obj, !flag);
+    }
+    SetShown(up_screen->allblocker, flag);
+}
+
+void GameManager::OnCommonSerif(int index) { TextShow("共通セリフ", index, true); }
+
+void GameManager::OnStageSerif(int index) { TextShow("ステージ" + TwoDigits(StageNum()) + "セリフ", index, true); }
+
+void GameManager::OnStageSerifBack(int index) {
+    UpscreenShow("Up_Text", "upscreen", false);
+    OnStageSerif(index);
+}
+
+void GameManager::OnCommonSerifBack(int index) {
+    UpscreenShow("Up_Text", "upscreen", false);
+    OnCommonSerif(index);
+}
+
+void GameManager::CommonText(const std::string& view_name) {
+    if (view_name == "Up_Text") {
+        if (UI_Toolbar* tool = ui->tool) SetShown(tool->bottom.text_frame, false);
+        UpscreenClose(false);
+    } else {
+        TextClose();
+    }
+}
+
+void GameManager::AdsDestroy() { AdBannerPort::Current().RectBannerHide(); }
+
+void GameManager::TapBtnAction(const std::string&) {
+    UI_Text* text = ui->text;
+    if (!text) return;
+    if (text->text_gimmic == "chirin") PlayCue("bell");
+    text->text_gimmic.clear();
+}
+
+void GameManager::BackBtnAction() {
+    CommonText(up_screen->now_up());
+    CommonUpObj& up = commonup;
+    if (!up_screen->isUp) {
+        SetShown(up.common_scr00_graduate, true);
+        SetShown(up.common_scr00_shelf_open, true);
+        SetShown(up.common_scr00_shelf_object, true);
+        SetTouchable(Commoncol.common_scr00_shisaaction_col, false);
+        SetTouchable(Commoncol.common_scr00_mikannokan_col, false);
+        SetShown(up.common_scr02_unfloor_futa, true);
+        SetShown(up.common_scr03_locker_door, false);
+        SetTouchable(Commoncol.common_input_LockerCrossAction_col, true);
+        SetShown(up.common_scr04_Shelf_top, false);
+        SetShown(up.common_scr04_Shelf_under, false);
+    }
+    if (scr07opentouroudoor) {
+        scr07opentouroudoor = false;
+        SetShown(up.commonup_scr06_tourou_zoom_open, false);
+        SetShown(up.commonup_scr06_tourou_zoom_close, true);
+    }
+    if (commonboxdoor == 1) {
+        commonboxdoor = 0;
+        SetShown(up.common_scr00_UP_box_open, true);
+    }
+    if (commonhaniwadoor > 0) {
+        commonhaniwadoor = 0;
+        UpscreenClose(true);
+        SetShown(up.common_scr00_UP_Open, false);
+    }
+}
+
+// --- Shared gimmick actions ---
+
+void GameManager::CommonPutOutGraduate() {
+    if (!Shown(commonup.common_scr00_graduate)) return;
+    PlayCue("put");
+    commonup.common_scr00_graduate->SetActive(false);
+}
+
+void GameManager::CommonTanaLockAction() {
+    SetShown(commonup.common_scr00_shelf_open, false);
+    SetTouchable(Commoncol.common_scr00_shisaaction_col, true);
+    SetTouchable(Commoncol.common_scr00_mikannokan_col, true);
+    PlayCue("drawer");
+}
+
+void GameManager::CommonBoxOnShisaAction() {
+    SceneObject* shelf_object = commonup.common_scr00_shelf_object;
+    if (!Wired(shelf_object, "common_scr00_shelf_object")) return;
+    if (!shelf_object->ActiveSelf()) {
+        OnUpCommon("UP_Scr00_box_base");
+    } else {
+        shelf_object->SetActive(false);
+        PlayCue("put");
+    }
+}
+
+void GameManager::CommonBoxAction() {
+    if (!Shown(commonup.common_scr00_UP_box_open)) return;
+    PlayCue("kapa");
+    commonup.common_scr00_UP_box_open->SetActive(false);
+    if (commonboxdoor <= 0) ++commonboxdoor;
+}
+
+void GameManager::CommonHaniwaAction() {
+    if (commonhaniwadoor <= 0) {
+        SetShown(commonup.common_scr00_UP_Open, true);
+        PlayCue("kapa");
+    }
+    ++commonhaniwadoor;
+}
+
+void GameManager::CommonTaikukanKouka() {
+    OnUpCommon("UP_bg2_up_taikukan_kouka");
+    TextShow("共通セリフ", 32, true);
+}
+
+void GameManager::CommonUnfloorNeji() {
+    SetShown(commonup.common_scr02_unfloor_futa, false);
+    PlayCue("kapa");
+}
+
+void GameManager::CommonLockerCrossAction() {
+    PlayCue("locker_open");
+    SetShown(commonup.common_scr03_locker_door, true);
+    SetTouchable(Commoncol.common_input_LockerCrossAction_col, false);
+}
+
+void GameManager::CommonOpenShelfTop() {
+    if (!Wired(commonup.common_scr04_Shelf_top, "common_scr04_Shelf_top")) return;
+    SetShown(commonup.common_scr04_Shelf_top, !commonup.common_scr04_Shelf_top->ActiveSelf());
+    PlayCue("drawer");
+}
+
+void GameManager::CommonOpenShelfUnder() {
+    if (!Wired(commonup.common_scr04_Shelf_under, "common_scr04_Shelf_under")) return;
+    SetShown(commonup.common_scr04_Shelf_under, !commonup.common_scr04_Shelf_under->ActiveSelf());
+    PlayCue("drawer");
+}
+
+void GameManager::CommonOpenTourouDoor() {
+    scr07opentouroudoor = true;
+    SetShown(commonup.commonup_scr06_tourou_zoom_open, true);
+    SetShown(commonup.commonup_scr06_tourou_zoom_close, false);
+    PlayCue("kapa");
+}
+
+// --- Application pause ---
+
+// Audio is held on pause only while adverts are on. Resuming lifts the hold this controller
+// placed, whatever the stage and whatever the switch says by then: a hold left in place would
+// keep the whole game silent, in this scene and every later one.
+void GameManager::OnApplicationPause(bool paused) {
+    Audio* audio = Audio::Current();
+    if (paused) {
+        if (audio && AdUtilityPort::Current().IsAd()) {
+            audio->PauseAll();
+            paused_audio_ = true;
+        }
+    } else if (paused_audio_) {
+        paused_audio_ = false;
+        if (audio) audio->ResumeAll();
+    }
+}
+
+}  // namespace hoshi

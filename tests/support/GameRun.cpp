@@ -1,0 +1,22 @@
+#include "support/GameRun.h"
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+
+namespace hoshi::test {
+
+GameRun RunGame(const std::string& args) {
+    GameRun r;
+    const std::string command = std::string(HOSHI_BINARY) + " " + args + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return r;
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe)) r.output += buffer.data();
+    const int status = pclose(pipe);
+    r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+}  // namespace hoshi::test
