@@ -2,24 +2,41 @@
 
 #include "app/demo/DemoBoard.h"
 #include "app/demo/DemoTicker.h"
+#include "core/AddEventDelegate.h"
+#include "core/AddEventSystem.h"
 #include "effects/ImageFade.h"
 #include "effects/SpriteController.h"
+#include "engine/BtnManager.h"
 #include "engine/Character.h"
+#include "engine/ClearManager.h"
+#include "engine/GameEngine.h"
 #include "engine/ItemBag.h"
 #include "engine/ItemData.h"
 #include "engine/ItemManager.h"
 #include "engine/ItemSetting.h"
+#include "engine/PointManager.h"
+#include "engine/ScreenManager.h"
 #include "engine/SelectCharaFace.h"
 #include "engine/SelectCharacter.h"
 #include "engine/SelectSituation.h"
+#include "engine/StageManager.h"
 #include "engine/TextEvent.h"
 #include "engine/TextParameter.h"
 #include "engine/TextTag.h"
 #include "engine/UICharacters.h"
+#include "engine/UIManager.h"
 #include "engine/UI_BackLog.h"
 #include "engine/UI_Character.h"
+#include "engine/UI_Clear.h"
+#include "engine/UI_Fade.h"
+#include "engine/UI_Hint.h"
+#include "engine/UI_Joint.h"
+#include "engine/UI_Menu.h"
 #include "engine/UI_Text.h"
+#include "engine/UI_Toolbar.h"
+#include "engine/UpscreenManager.h"
 #include "engine/chara_eye.h"
+#include "engine/ports/HintTextPort.h"
 #include "platform/input/BoxCollider.h"
 #include "platform/input/BoxCollider2D.h"
 #include "platform/input/Camera.h"
@@ -41,8 +58,11 @@
 #include "platform/ui/TweenScale.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/Widget.h"
+#include "widgets/BaseObject.h"
+#include "widgets/CameraRange.h"
 #include "widgets/CollisionBase.h"
 #include "widgets/ContactEventTrigger.h"
+#include "widgets/ObjectLiner.h"
 #include "widgets/SceneEventTrigger.h"
 
 namespace hoshi {
@@ -114,6 +134,32 @@ void RegisterAllTypes() {
     r.Add<ImageFade>("ImageFade");
     r.Add<SpriteController>("SpriteController");
 
+    // Single instances and relays.
+    r.Add<AddEventDelegate>("AddEventDelegate");
+    r.Add<AddEventSystem>("AddEventSystem");
+
+    // The stage frame.
+    r.Add<GameEngine>("GameEngine");
+    r.Add<ScreenManager>("ScreenManager");
+    r.Add<UpscreenManager>("UpscreenManager");
+    r.Add<BtnManager>("BtnManager");
+    r.Add<ClearManager>("ClearManager");
+    r.Add<StageManager>("StageManager");
+    r.Add<PointManager>("PointManager");
+    r.Add<UI_Toolbar::Top>("UI_Toolbar.Top");
+    r.Add<UI_Toolbar::Bottom>("UI_Toolbar.Bottom");
+    r.Add<UI_Toolbar::Move>("UI_Toolbar.Move");
+    r.Add<UI_Toolbar::Action>("UI_Toolbar.Action");
+    r.Add<UI_Toolbar>("UI_Toolbar");
+    r.Add<UI_Menu>("UI_Menu");
+    r.Add<UI_Joint>("UI_Joint");
+    r.Add<UI_Clear>("UI_Clear");
+    r.Add<UI_Fade>("UI_Fade");
+    r.Add<UI_Hint>("UI_Hint");
+    r.Add<UIManager>("UIManager");
+    r.Add<HintTextPort>("HintTextPort");
+    r.Add<NoHintTexts>("NoHintTexts");
+
     // Items.
     r.Add<ItemData>("ItemData");
     r.Add<ItemSetting>("ItemSetting");
@@ -139,6 +185,10 @@ void RegisterAllTypes() {
     r.Add<SceneEventTrigger>("SceneEventTrigger");
     r.Add<ContactEventTrigger>("ContactEventTrigger");
     r.Add<CollisionBase>("CollisionBase");
+    ObjectLiner::RegisterEnums();
+    r.Add<ObjectLiner>("ObjectLiner");
+    r.Add<BaseObject>("BaseObject");
+    r.Add<CameraRange>("CameraRange");
 }
 
 }  // namespace hoshi

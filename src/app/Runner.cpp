@@ -63,7 +63,6 @@ struct Session {
         : engine(options), render(renderer, engine.Scenes()) {
         engine.AddSystem(&http);
         engine.AddSystem(&input);
-        engine.AddSystem(&contacts);
         std::unique_ptr<AudioBackend> backend;
         if (headless)
             backend = std::make_unique<SilentAudioBackend>();
@@ -77,6 +76,8 @@ struct Session {
             Debug::LogError(std::string("no sound: ") + e.what());
         }
         engine.AddSystem(&ui);
+        // After the toolkit, so contacts see where this frame's tweens moved things.
+        engine.AddSystem(&contacts);
         render.draw_only_for_captures = headless;
         engine.AddSystem(&render);
         ScreenCapture::SetCaptureFunction([&renderer](const std::string& path) { return renderer.SaveScreenshot(path); });
@@ -86,9 +87,9 @@ struct Session {
         ScreenCapture::Clear();
         engine.Scenes().TearDownAll();
         engine.RemoveSystem(&render);
+        engine.RemoveSystem(&contacts);
         engine.RemoveSystem(&ui);
         if (audio) engine.RemoveSystem(audio.get());
-        engine.RemoveSystem(&contacts);
         engine.RemoveSystem(&input);
         engine.RemoveSystem(&http);
     }

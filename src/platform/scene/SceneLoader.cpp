@@ -2,7 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 
 #include "platform/reflect/FieldIO.h"
 #include "platform/reflect/TypeRegistry.h"
@@ -46,15 +46,15 @@ const Json& SceneLoader::ReadJson(const std::string& relative_path) {
         throw ContentError(relative_path, "", "", "content paths stay inside the content folder");
     std::ifstream in(fs::path(assets_dir_) / rel, std::ios::binary);
     if (!in) throw ContentError(relative_path, "", "", "file not found in " + assets_dir_);
-    std::stringstream text;
-    text << in.rdbuf();
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     Json parsed;
     try {
-        parsed = Json::parse(text.str());
+        parsed = Json::parse(text);
     } catch (const Json::parse_error& e) {
         throw ContentError(relative_path, "", "", std::string("not valid JSON: ") + e.what());
     }
-    Expand(parsed, relative_path);
+    // Most files include nothing; walking them for includes would cost a fair share of a load.
+    if (text.find("\"$include\"") != std::string::npos) Expand(parsed, relative_path);
     return cache_.emplace(relative_path, std::move(parsed)).first->second;
 }
 

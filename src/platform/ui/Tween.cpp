@@ -7,9 +7,9 @@
 #include "platform/ui/EnabledList.h"
 
 namespace hoshi::platform {
-namespace {
 
-float CurveAt(const std::vector<CurveKey>& keys, float t) {
+float CurveValue(const std::vector<CurveKey>& keys, float t) {
+    if (keys.empty()) return t;
     if (t <= keys.front().time) return keys.front().value;
     for (std::size_t i = 1; i < keys.size(); ++i) {
         const CurveKey& a = keys[i - 1];
@@ -18,8 +18,6 @@ float CurveAt(const std::vector<CurveKey>& keys, float t) {
     }
     return keys.back().value;
 }
-
-}  // namespace
 
 void Tween::Describe(TypeBuilder<Tween>& t) {
     t.field("duration", &Tween::duration);
@@ -49,7 +47,7 @@ void Tween::ResetToBeginning() {
 void Tween::Sample(float factor) { Apply(Ease(std::clamp(factor, 0.0f, 1.0f))); }
 
 float Tween::Ease(float f) const {
-    if (!curve_keys.empty()) return CurveAt(curve_keys, f);
+    if (!curve_keys.empty()) return CurveValue(curve_keys, f);
     constexpr float pi = std::numbers::pi_v<float>;
     switch (curve) {
         case TweenCurve::EaseIn: return 1 - std::sin(0.5f * pi * (1 - f));

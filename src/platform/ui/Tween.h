@@ -23,6 +23,10 @@ struct CurveKey {
     }
 };
 
+// The value of a curve of keys at `t`, held flat before the first key and after the last;
+// `t` itself when there are no keys.
+float CurveValue(const std::vector<CurveKey>& keys, float t);
+
 // Moves one property from `from` to `to` over `duration` seconds of scene time, after
 // `delay`. The tween keeps a factor (0 at `from`, 1 at `to`) and a direction; it advances
 // once a frame after LateUpdate while it is enabled, so enabling it plays it. PlayForward

@@ -1,0 +1,13 @@
+#pragma once
+#include <string_view>
+
+namespace hoshi {
+
+// The frame's sound calls on the audio toolkit; they do nothing in a run without sound.
+struct Cue {
+    static void Play(std::string_view name);
+    static void Stop(std::string_view name, float fade_seconds);
+    static void StopMusic(float fade_seconds);
+};
+
+}  // namespace hoshi
