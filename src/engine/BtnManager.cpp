@@ -2,6 +2,7 @@
 
 #include "engine/Cue.h"
 #include "engine/GameEngine.h"
+#include "engine/ItemManager.h"
 #include "platform/log/Debug.h"
 #include "platform/scene/SceneObject.h"
 
@@ -22,6 +23,8 @@ void BtnManager::Describe(platform::TypeBuilder<BtnManager>& t) {
     t.op("BtnMoveCenter", &BtnManager::BtnMoveCenter);
     t.op("BtnBack", &BtnManager::BtnBack);
     t.op("BtnClose", &BtnManager::BtnClose);
+    t.op("BtnTap", &BtnManager::BtnTap);
+    t.op("BtnItemSelect", &BtnManager::BtnItemSelect);
     t.op("BtnMenuShow", &BtnManager::BtnMenuShow);
     t.op("BtnMenuClose", &BtnManager::BtnMenuClose);
     t.op("BtnHintMenuShow", &BtnManager::BtnHintMenuShow);
@@ -74,6 +77,25 @@ void BtnManager::BackOrClose(const char* button) {
 
 void BtnManager::BtnBack() { BackOrClose("BtnBack"); }
 void BtnManager::BtnClose() { BackOrClose("BtnClose"); }
+
+void BtnManager::BtnTap() {
+    Cue::Play("select");
+    Debug::Log(std::string("bottom_limiter BtnTap == ") + Flag(bottom_limiter));
+    if (bottom_limiter) return;
+    if (GameEngine* g = Game("BtnTap")) {
+        g->TextChange();
+        g->TapBtnAction("");
+    }
+    Limit(&BtnManager::bottom_limiter);
+}
+
+void BtnManager::BtnItemSelect(platform::SceneObject* item_box) {
+    const int slot = item_box ? ItemManager::SlotIndex(item_box->Name()) : -1;
+    Cue::Play("select");
+    if (top_limiter || item_limiter) return;
+    if (GameEngine* g = Game("BtnItemSelect")) g->ItemSelect(slot);
+    Limit(&BtnManager::top_limiter);
+}
 
 void BtnManager::BtnMenuShow() {
     if (top_limiter) return;

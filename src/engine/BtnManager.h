@@ -33,6 +33,10 @@ public:
     void BtnMoveCenter();
     void BtnBack();
     void BtnClose();
+    // The dialogue's tap button: advances the dialogue, then the controller's TapBtnAction.
+    void BtnTap();
+    // An item slot: the slot index is the number its object's name carries.
+    void BtnItemSelect(platform::SceneObject* item_box);
     void BtnMenuShow();
     void BtnMenuClose();
     void BtnHintMenuShow();

@@ -62,7 +62,10 @@ void GameEngine::Describe(platform::TypeBuilder<GameEngine>& t) {
     t.op("UpscreenChange", &GameEngine::UpscreenChange);
     t.op("UpscreenBack", &GameEngine::UpscreenBack);
     t.op("UpscreenClose", &GameEngine::UpscreenClose);
+    t.op("TextChange", &GameEngine::TextChange);
     t.op("TextClose", &GameEngine::TextClose);
+    t.op("ItemUse", &GameEngine::ItemUse);
+    t.op("ItemSelect", &GameEngine::ItemSelect);
     t.op("MenuShow", &GameEngine::MenuShow);
     t.op("MenuClose", &GameEngine::MenuClose);
     t.op("BackLogShow", &GameEngine::BackLogShow);
@@ -221,7 +224,10 @@ void GameEngine::TextClose() {
     text_pointer = 0;
     if (btn) btn->item_limiter = false;
     if (UI_Toolbar* tool = Tool("TextClose's text frame")) SetShown(tool->bottom.text_frame, false);
-    if (ui && ui->text) ui->text->now_event = nullptr;
+    if (ui && ui->text) {
+        ui->text->StopReveal();
+        ui->text->now_event = nullptr;
+    }
 }
 
 // ---- Panels

@@ -73,8 +73,18 @@ public:
     void UpscreenBack();
     void UpscreenClose(bool all);
 
-    // Dialogue.
+    // Dialogue (GameEngineText.cpp, but TextClose). Opens the event's block at line
+    // `text_num` (-1 is 0); an unknown event changes nothing. `btnact` is passed on unused.
+    void TextShow(const std::string& text_name, int text_num, bool btnact);
+    // The tap button: completes the line being revealed, or shows the next one.
+    void TextChange();
     void TextClose();
+
+    // Items (GameEngineItems.cpp).
+    void ItemGet(const std::string& item_name, bool use, bool issound);
+    void ItemUse(const std::string& item_name);
+    // One tap on an item slot.
+    void ItemSelect(int slot);
 
     // Panels.
     void MenuShow();
@@ -123,6 +133,12 @@ private:
     void ShowBannerInStage();
     platform::Routine MainFade(float t, bool to_black);
     platform::Routine UpscreenLimiter();
+    // Dialogue (GameEngineText.cpp).
+    const TextEvent* FindTextEvent(const std::string& text_name) const;
+    platform::Routine TextRun(const TextEvent& event, int n, std::string mode, bool btnact);
+    void TextCharacter(SelectCharacter speaker, SelectSituation situation, SelectCharaFace face);
+    void TextLog(const TextEvent& event, int n);
+    void TextBlockEnd();
     // Loads "Stage" + the two digits of `stage`.
     void LoadStage(int stage);
 

@@ -38,11 +38,11 @@ public:
     std::string TextRebuild(const TextParameter& line, bool skip);
     static std::vector<std::string> TextLineSplit(const std::string& text);
 
-    float DefaultWait() const { return default_wait; }
+    // Ends a reveal that still runs, leaving the label as it is.
+    void StopReveal();
 
 private:
     platform::Routine TextScroll(platform::Label* label, std::string row);
-    void StopReveal();
 
     float default_wait = 0.02f;
     platform::RoutineHandle row_reveal;
