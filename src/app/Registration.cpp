@@ -10,6 +10,7 @@
 #include "engine/Character.h"
 #include "engine/ClearManager.h"
 #include "engine/GameEngine.h"
+#include "engine/GameManager.h"
 #include "engine/ItemBag.h"
 #include "engine/ItemData.h"
 #include "engine/ItemManager.h"
@@ -58,6 +59,11 @@
 #include "platform/ui/TweenScale.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/Widget.h"
+#include "stages/LoftShelf.h"
+#include "stages/Scr01Shelf.h"
+#include "stages/DialInput.h"
+#include "stages/stage01/InputSt01.h"
+#include "stages/stage01/Manager01.h"
 #include "widgets/BaseObject.h"
 #include "widgets/CameraRange.h"
 #include "widgets/CollisionBase.h"
@@ -189,6 +195,22 @@ void RegisterAllTypes() {
     r.Add<ObjectLiner>("ObjectLiner");
     r.Add<BaseObject>("BaseObject");
     r.Add<CameraRange>("CameraRange");
+
+    // The common stage controller.
+    r.Add<GameManager::CommonUpObj>("CommonUpObj");
+    r.Add<GameManager::CommonColObj>("CommonColObj");
+    r.Add<GameManager>("GameManager");
+
+    // Stages.
+    r.Add<LoftShelf>("LoftShelf");
+    r.Add<Scr01Shelf>("Scr01Shelf");
+    r.Add<DialInput>("DialInput");
+    r.Add<InputSt01>("InputSt01");
+    r.Add<Manager01::St01Obj>("St01Obj");
+    r.Add<Manager01::St01UpObj>("St01UpObj");
+    r.Add<Manager01::St01ColObj>("St01ColObj");
+    r.Add<Manager01::St01TweenObj>("St01TweenObj");
+    r.Add<Manager01>("Manager01");
 }
 
 }  // namespace hoshi

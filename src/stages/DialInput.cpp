@@ -6,7 +6,7 @@
 #include "platform/core/Time.h"
 #include "platform/log/Debug.h"
 #include "platform/scene/SceneObject.h"
-#include "stages/StageCue.h"
+#include "engine/Cue.h"
 
 namespace hoshi {
 
@@ -30,7 +30,7 @@ void DialInput::OnBtn(int num) {
                         std::to_string(btns.size()) + " dials and " + std::to_string(btncnt.size()) + " values)");
         return;
     }
-    PlayStageCue(rule_.tap_cue);
+    Cue::Play(rule_.tap_cue);
     SpriteController& dial = *btns[num];
     const int frames = static_cast<int>(dial.sprite.size());
     btncnt[num] += 1;
@@ -60,7 +60,7 @@ void DialInput::Update() {
 
 void DialInput::Open() {
     isok = true;
-    if (!rule_.unlock_cue.empty()) PlayStageCue(rule_.unlock_cue);
+    if (!rule_.unlock_cue.empty()) Cue::Play(rule_.unlock_cue);
     for (Component* col : btncols)
         if (col) col->SetEnabled(false);
     okevent.Invoke();

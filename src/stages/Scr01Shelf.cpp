@@ -1,7 +1,7 @@
 #include "stages/Scr01Shelf.h"
 
 #include "platform/scene/SceneObject.h"
-#include "stages/StageCue.h"
+#include "engine/Cue.h"
 
 namespace hoshi {
 
@@ -35,13 +35,13 @@ void Scr01Shelf::Scr01ShelfInit() {
 }
 
 void Scr01Shelf::OnTopShelfDoor() {
-    PlayStageCue("drawer");
+    Cue::Play("drawer");
     istop = !istop;
     ShowDoor(istop, topdoor, topopen);
 }
 
 void Scr01Shelf::OnBtmShelfDoor() {
-    PlayStageCue("drawer");
+    Cue::Play("drawer");
     isbtm = !isbtm;
     ShowDoor(isbtm, btmdoor, btmopen);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/GameEngine.h"
 #include "engine/ItemManager.h"
+#include "platform/audio/Audio.h"
 #include "platform/scene/SceneObject.h"
 
 namespace hoshi {
@@ -44,6 +45,10 @@ bool BackOutOfZoomLevel(int& counter) {
         return true;
     }
     return false;
+}
+
+void StartStageMusic() {
+    if (auto* audio = platform::Audio::Current()) audio->PlayMusic(kStageMusic, 0);
 }
 
 platform::Routine ClearAfter(GameEngine& game, float seconds) {

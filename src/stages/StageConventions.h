@@ -39,6 +39,10 @@ void PickUpItem(GameEngine& game, platform::SceneObject* from, const std::string
 // Returns true exactly for that last step.
 bool BackOutOfZoomLevel(int& counter);
 
+// Every stage plays this music from its opening remark on.
+inline constexpr std::string_view kStageMusic = "bgm_main";
+void StartStageMusic();
+
 // The end of a closing sequence: waits `seconds`, then runs the stage-clear routine.
 platform::Routine ClearAfter(GameEngine& game, float seconds);
 

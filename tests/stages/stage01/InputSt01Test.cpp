@@ -24,9 +24,9 @@ using platform::SceneObject;
 std::string Dial(int n) {
     const std::string name = "dial" + std::to_string(n);
     return R"({"name": ")" + name + R"(", "pos": [)" + std::to_string(150 * n - 150) + R"(, 0, 0], "size": [100, 100], "components": [
-      {"type": "Sprite2D", "sprite": "st01/mark_blank"},
+      {"type": "Sprite2D", "sprite": "st01/mark_circle"},
       {"type": "SpriteController", "kit_2dsprite": "@Paper/)" + name + R"(#Sprite2D",
-       "sprite": ["st01/mark_blank", "st01/mark_circle", "st01/mark_square", "st01/mark_star", "st01/mark_heart"]},
+       "sprite": ["st01/mark_circle", "st01/mark_triangle", "st01/mark_square", "st01/mark_star", "st01/mark_diamond"]},
       {"type": "BoxCollider2D"}]})";
 }
 
@@ -153,8 +153,8 @@ TEST_F(InputSt01Test, OnceOpenTheDialsCanNoLongerBeTapped) {
 }
 
 TEST_F(InputSt01Test, AFivePictureDialGoesRoundAndShowsEachPicture) {
-    const std::vector<std::string> faces = {"st01/mark_circle", "st01/mark_square", "st01/mark_star",
-                                            "st01/mark_heart", "st01/mark_blank", "st01/mark_circle"};
+    const std::vector<std::string> faces = {"st01/mark_triangle", "st01/mark_square", "st01/mark_star",
+                                            "st01/mark_diamond", "st01/mark_circle", "st01/mark_triangle"};
     const std::vector<int> frames = {1, 2, 3, 4, 0, 1};
     EXPECT_EQ(paper->btncnt, (std::vector<int>{0, 0, 0}));
     for (std::size_t i = 0; i < faces.size(); ++i) {
