@@ -59,9 +59,10 @@
 #include "platform/ui/TweenScale.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/Widget.h"
+#include "stages/DialInput.h"
 #include "stages/LoftShelf.h"
 #include "stages/Scr01Shelf.h"
-#include "stages/DialInput.h"
+#include "stages/stage00/Manager00.h"
 #include "stages/stage01/InputSt01.h"
 #include "stages/stage01/Manager01.h"
 #include "widgets/BaseObject.h"
@@ -186,6 +187,12 @@ void RegisterAllTypes() {
     r.Add<UI_BackLog>("UI_BackLog");
     r.Add<UICharacters>("UICharacters");
 
+    // The common stage controller and the stage controllers.
+    r.Add<GameManager::CommonUpObj>("GameManager.CommonUpObj");
+    r.Add<GameManager::CommonColObj>("GameManager.CommonColObj");
+    r.Add<GameManager>("GameManager");
+    r.Add<Manager00>("Manager00");
+
     // Relays.
     CollisionBase::RegisterEnums();
     r.Add<SceneEventTrigger>("SceneEventTrigger");
@@ -196,20 +203,15 @@ void RegisterAllTypes() {
     r.Add<BaseObject>("BaseObject");
     r.Add<CameraRange>("CameraRange");
 
-    // The common stage controller.
-    r.Add<GameManager::CommonUpObj>("CommonUpObj");
-    r.Add<GameManager::CommonColObj>("CommonColObj");
-    r.Add<GameManager>("GameManager");
-
     // Stages.
     r.Add<LoftShelf>("LoftShelf");
     r.Add<Scr01Shelf>("Scr01Shelf");
     r.Add<DialInput>("DialInput");
     r.Add<InputSt01>("InputSt01");
-    r.Add<Manager01::St01Obj>("St01Obj");
-    r.Add<Manager01::St01UpObj>("St01UpObj");
-    r.Add<Manager01::St01ColObj>("St01ColObj");
-    r.Add<Manager01::St01TweenObj>("St01TweenObj");
+    r.Add<Manager01::St01Obj>("Manager01.St01Obj");
+    r.Add<Manager01::St01UpObj>("Manager01.St01UpObj");
+    r.Add<Manager01::St01ColObj>("Manager01.St01ColObj");
+    r.Add<Manager01::St01TweenObj>("Manager01.St01TweenObj");
     r.Add<Manager01>("Manager01");
 }
 

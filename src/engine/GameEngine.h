@@ -114,21 +114,23 @@ public:
     virtual void TapBtnAction(const std::string& text_gimmic);
     virtual void BackBtnAction();
 
+protected:
+    // The optional panels, or null after a log line saying what `skipped` leaves out.
+    UI_Toolbar* Tool(const char* skipped) const;
+    UI_Fade* Fade(const char* skipped) const;
+    void ShowScreenBlocker(bool shown);
+    void ShowUpscreenBlocker(bool shown);
+    bool UpscreenOpen() const;
+
 private:
     static inline int stage_num = -1;
 
     // True when the scene's name asks for its managers to be initialised.
     bool ReadStageNumber(const std::string& scene_name);
     void InitManagers();
-    // The optional panels, or null after a log line saying what `skipped` leaves out.
-    UI_Toolbar* Tool(const char* skipped) const;
     UI_Menu* Menu(const char* skipped) const;
     UI_Joint* Joint(const char* skipped) const;
     UI_Hint* Hint(const char* skipped) const;
-    UI_Fade* Fade(const char* skipped) const;
-    void ShowScreenBlocker(bool shown);
-    void ShowUpscreenBlocker(bool shown);
-    bool UpscreenOpen() const;
     void CloseUpscreens();
     void ShowBannerInStage();
     platform::Routine MainFade(float t, bool to_black);

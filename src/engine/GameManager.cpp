@@ -2,8 +2,11 @@
 
 #include <cctype>
 
+#include "effects/ImageFade.h"
 #include "engine/BtnManager.h"
+#include "engine/Cue.h"
 #include "engine/ScreenManager.h"
+#include "engine/Shown.h"
 #include "engine/UIManager.h"
 #include "engine/UI_Fade.h"
 #include "engine/UI_Text.h"
@@ -12,9 +15,7 @@
 #include "engine/ports/AdBannerPort.h"
 #include "engine/ports/AdUtilityPort.h"
 #include "engine/ports/HintTextPort.h"
-#include "effects/ImageFade.h"
 #include "platform/audio/Audio.h"
-#include "platform/input/BoxCollider.h"
 #include "platform/input/Camera.h"
 #include "platform/input/HitTest.h"
 #include "platform/input/Input.h"
@@ -23,23 +24,24 @@
 
 namespace hoshi {
 
-using namespace platform;
+using platform::Audio;
+using platform::Camera;
+using platform::CameraView;
+using platform::Component;
+using platform::Debug;
+using platform::Input;
+using platform::NextFrame;
+using platform::Routine;
+using platform::SceneObject;
+using platform::TypeBuilder;
+using platform::Vec2;
+using platform::WaitSeconds;
 
 namespace {
-
-void PlayCue(std::string_view cue) {
-    if (Audio* audio = Audio::Current()) audio->PlayCue(cue);
-}
-
-void SetShown(SceneObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 void SetTouchable(Component* area, bool enabled) {
     if (area) area->SetEnabled(enabled);
 }
-
-bool Shown(const SceneObject* object) { return object && object->ActiveSelf(); }
 
 // A shared gimmick action bound in a scene that did not wire its object: skipped, with the
 // field named so the scene can be fixed.
@@ -78,6 +80,8 @@ int CenterTarget(int s, int stage) {
 
 std::string TwoDigits(int n) { return (n >= 0 && n < 10 ? "0" : "") + std::to_string(n); }
 
+ImageFade* FadeOf(const SceneObject* bar) { return bar ? bar->GetComponent<ImageFade>() : nullptr; }
+
 CameraView ViewOf(const SceneObject* camera_object, CameraView fallback) {
     const Camera* camera = camera_object ? camera_object->GetComponent<Camera>() : nullptr;
     return camera ? camera->View() : fallback;
@@ -113,9 +117,6 @@ void GameManager::Describe(TypeBuilder<GameManager>& t) {
     t.field("commonup", &GameManager::commonup);
     t.field("Commoncol", &GameManager::Commoncol);
 
-    t.op("LocationMove", &GameManager::LocationMove);
-    t.op("TapBtnAction", &GameManager::TapBtnAction);
-    t.op("BackBtnAction", &GameManager::BackBtnAction);
     t.op("StartLocationSet", &GameManager::StartLocationSet);
     t.op("OnUpCommon", &GameManager::OnUpCommon);
     t.op("UpEventStop", &GameManager::UpEventStop);
@@ -144,20 +145,27 @@ void GameManager::Describe(TypeBuilder<GameManager>& t) {
 
 // --- Start-up ---
 
+bool GameManager::FrameWired() const { return ui && btn && screen && up_screen; }
+
 Routine GameManager::StartAsync() {
     _camera = main_camera ? main_camera->GetComponent<Camera>() : nullptr;
     gimmic_limiter = true;
+    if (!FrameWired()) {
+        Debug::LogError("GameManager on " + Object()->Path() +
+                        ": ui, btn, screen and up_screen must be wired; the scene stays still");
+        co_return;
+    }
     if (StageNum() == -1) {
         StartLocationSet(-1);
-        SetShown(screen->blocker, true);
+        ShowScreenBlocker(true);
         co_await MainFadeIn(2);
     } else {
-        SetShown(screen->blocker, true);
-        SetShown(up_screen->blocker, true);
+        ShowScreenBlocker(true);
+        ShowUpscreenBlocker(true);
         StartLocationSet(StageNum());
         co_await WaitSeconds{1};
         co_await AdsInit();
-        if (UI_Toolbar* tool = ui->tool) SetShown(tool->bottom.text_frame, false);
+        if (UI_Toolbar* tool = Tool("the start's text frame")) SetShown(tool->bottom.text_frame, false);
         co_await MainFadeIn(2);
         co_await ToolbarFadeIn(0.5f);
     }
@@ -167,83 +175,88 @@ Routine GameManager::StartAsync() {
 Routine GameManager::AdsInit() { co_await NextFrame{}; }
 
 Routine GameManager::ToolbarFadeIn(float duration) {
-    btn->top_limiter = true;
-    btn->bottom_limiter = true;
-    if (UI_Toolbar* tool = ui->tool) {
+    SetLimiters(true);
+    if (UI_Toolbar* tool = Tool("ToolbarFadeIn")) {
         SetShown(tool->bottom.obj, true);
         if (StageNum() == -1) {
             SetShown(tool->top.obj, false);
         } else {
             SetShown(tool->top.obj, true);
-            if (auto* fade = tool->top.obj ? tool->top.obj->GetComponent<ImageFade>() : nullptr)
-                StartRoutine(fade->FadeStart(duration));
+            if (ImageFade* fade = FadeOf(tool->top.obj)) StartRoutine(fade->FadeStart(duration));
         }
-        if (auto* fade = tool->bottom.obj ? tool->bottom.obj->GetComponent<ImageFade>() : nullptr)
-            StartRoutine(fade->FadeStart(duration));
+        if (ImageFade* fade = FadeOf(tool->bottom.obj)) StartRoutine(fade->FadeStart(duration));
     }
     co_await WaitSeconds{duration};
-    btn->top_limiter = false;
-    btn->bottom_limiter = false;
+    SetLimiters(false);
     ScreenActive(true);
     AdBannerPort::Current().BannerShow();
 }
 
 Routine GameManager::ToolbarFadeOut(float duration) {
-    btn->top_limiter = false;
-    btn->bottom_limiter = false;
+    SetLimiters(false);
     AdBannerPort::Current().BannerHide();
-    if (UI_Toolbar* tool = ui->tool) {
+    if (UI_Toolbar* tool = Tool("ToolbarFadeOut")) {
         for (SceneObject* bar : {tool->top.obj, tool->bottom.obj}) {
-            if (auto* fade = bar ? bar->GetComponent<ImageFade>() : nullptr) StartRoutine(fade->FadeReverse(duration));
+            if (ImageFade* fade = FadeOf(bar)) StartRoutine(fade->FadeReverse(duration));
             SetShown(bar, false);
         }
     }
     co_await WaitSeconds{duration};
 }
 
+void GameManager::SetLimiters(bool set) {
+    if (!btn) return;
+    btn->top_limiter = set;
+    btn->bottom_limiter = set;
+}
+
 Routine GameManager::HintTextInit(int stage) {
-    HintTextPort* texts = ui->text_dl;
+    HintTextPort* texts = ui ? ui->text_dl : nullptr;
     if (!texts) {
-        Debug::LogWarning("GameManager: the scene has no hint text reader (ui.text_dl); hints stay empty");
+        Debug::LogWarning("GameManager: no hint text reader (UIManager.text_dl) in this scene; the hints stay empty");
         co_return;
     }
-    const std::pair<const char*, std::string GameManager::*> kinds[] = {
-        {"hint01", &GameManager::hint_dl}, {"answer", &GameManager::answer_dl}, {"hint02", &GameManager::hint2_dl}};
-    for (const auto& [kind, out] : kinds) {
-        co_await texts->Init(stage, {kind});
-        this->*out = texts->GetData(kind);
-    }
+    co_await ReadHint(*texts, stage, "hint01", hint_dl);
+    co_await ReadHint(*texts, stage, "answer", answer_dl);
+    co_await ReadHint(*texts, stage, "hint02", hint2_dl);
+}
+
+Routine GameManager::ReadHint(HintTextPort& texts, int stage, std::string kind, std::string& out) {
+    // One kind, built without a braced list: GCC cannot put one into a coroutine frame.
+    co_await texts.Init(stage, std::vector<std::string>(1, kind));
+    out = texts.GetData(kind);
 }
 
 // --- Taps ---
 
 void GameManager::Update() {
+    if (!FrameWired()) return;
     if (Input::GetMouseButtonDown(0)) RouteTap(Input::MousePosition());
     StageUpdate();
 }
 
 void GameManager::RouteTap(Vec2 screen_point) {
-    if (SceneObject* hit = HitTest2D(ViewOf(ui_camera, Camera::UIView()), screen_point)) {
+    if (SceneObject* hit = platform::HitTest2D(ViewOf(ui_camera, Camera::UIView()), screen_point)) {
         Gimmic(nullptr, hit);
         return;
     }
     const CameraView world = _camera ? _camera->View() : Camera::MainView();
-    if (SceneObject* hit = HitTest2D(world, screen_point)) {
+    if (SceneObject* hit = platform::HitTest2D(world, screen_point)) {
         Gimmic(nullptr, hit);
         return;
     }
-    if (auto hit = Raycast(world.ScreenPointToRay(screen_point))) Gimmic(hit->object, nullptr);
+    if (auto hit = platform::Raycast(world.ScreenPointToRay(screen_point))) Gimmic(hit->object, nullptr);
 }
 
 void GameManager::StageUpdate() {}
 
 void GameManager::Gimmic(SceneObject* obj3d, SceneObject* /*obj2d*/) {
-    if (gimmic_limiter || !obj3d) return;
+    if (gimmic_limiter || !obj3d || !up_screen) return;
     const std::string name = obj3d->Name();
     for (std::size_t i = 0; i < up_screen->objects.size(); ++i) {
         const SceneObject* view = up_screen->objects[i];
         if (view && view->Name() == name) {
-            PlayCue("select");
+            Cue::Play("select");
             UpscreenShow(name, "upscreen", true);
         }
     }
@@ -259,6 +272,7 @@ Routine GameManager::GimmicLimiterRoutine() {
 // --- Moving between screens ---
 
 void GameManager::LocationMove(const std::string& location_name) {
+    if (!screen) return;
     const int s = screen->now_screen;
     const int stage = StageNum();
     if (location_name == "left") {
@@ -278,17 +292,17 @@ void GameManager::LocationMove(const std::string& location_name) {
         const bool two_digit = location_name.find("Screen_1") != std::string::npos;
         const int target = two_digit ? ScreenNumberAt(location_name, 7, 2) : ScreenNumberAt(location_name, 8, 1);
         if (target < 0) {
-            Debug::LogWarning("LocationMove: no screen number in \"" + location_name + "\"");
+            Debug::LogWarning("LocationMove: no screen number in \"" + location_name + "\"; nothing moves");
             return;
         }
-        if (two_digit) Debug::Log("LocationMove: screen " + std::to_string(target));
-        SetShown(screen->blocker, true);
+        if (two_digit) Debug::Log("LocationMove Screen_" + std::to_string(target));
+        ShowScreenBlocker(true);
         StartRoutine(FadeMove(target, two_digit));
     } else {
         screen->ScreenMove("Screen_" + location_name);
         const int now = screen->now_screen;
         SetLocationLabel();
-        if (UI_Toolbar* tool = ui->tool) {
+        if (UI_Toolbar* tool = Tool("LocationMove's move buttons")) {
             tool->ChangeLocationName(now);
             tool->ChangeBtnMove(now, stage);
         }
@@ -305,15 +319,14 @@ Routine GameManager::FadeMove(int screen_number, bool two_digit) {
             cue = "classroom_door";
             scr02faststay = true;
         }
-        if (Audio* audio = Audio::Current()) {
-            audio->StopCue(cue, 0);
-            audio->PlayCue(cue);
-        }
+        Cue::Stop(cue, 0);
+        Cue::Play(cue);
     }
-    UI_Toolbar* tool = ui->tool;
-    SetShown(screen->blocker, true);
+    UI_Toolbar* tool = Tool("the screen move's move buttons");
+    UI_Fade* fade = Fade("the screen move's fades");
+    ShowScreenBlocker(true);
     if (tool) SetShown(tool->move.obj, false);
-    if (ui->fade) co_await ui->fade->FadeOut(0.3f);
+    if (fade) co_await fade->FadeOut(0.3f);
 
     screen->ScreenMove((two_digit ? "Screen_" : "Screen_0") + std::to_string(screen_number));
     const int now = screen->now_screen;
@@ -324,21 +337,21 @@ Routine GameManager::FadeMove(int screen_number, bool two_digit) {
         tool->ChangeBtnMove(now, stage);
         tool->ChangeLocationName(now);
     }
-    if (ui->fade) co_await ui->fade->FadeIn(0.3f);
+    if (fade) co_await fade->FadeIn(0.3f);
 
     if (tool) SetShown(tool->move.obj, true);
-    SetShown(screen->blocker, false);
+    ShowScreenBlocker(false);
     LocationEvent(now);
 }
 
 void GameManager::SetLocationLabel() {
-    UI_Toolbar* tool = ui->tool;
-    const auto now = static_cast<std::size_t>(screen->now_screen);
+    UI_Toolbar* tool = Tool("the location label");
     if (!tool) return;
+    const auto now = static_cast<std::size_t>(screen->now_screen);
     if (now < screen->screen_name.size())
         tool->ChangeLocationLabel(screen->screen_name[now]);
     else
-        Debug::LogWarning("GameManager: screen " + std::to_string(now) + " has no location label (screen_name)");
+        Debug::LogWarning("GameManager: screen " + std::to_string(now) + " has no location label in screen_name");
 }
 
 void GameManager::StartLocationSet(int stage) {
@@ -369,7 +382,7 @@ void GameManager::OnUpCommon(const std::string& name) {
     if (name.find("Up_Scr07_NurseStation_sign") != std::string::npos) {
         TextClose();
         UpscreenShow(name, "upscreen", true);
-        if (UI_Toolbar* tool = ui->tool) SetShown(tool->action.obj, false);
+        if (UI_Toolbar* tool = Tool("OnUpCommon's action buttons")) SetShown(tool->action.obj, false);
     } else {
         UpEventStop(false);
         UpscreenShow(name, "upscreen", true);
@@ -377,11 +390,11 @@ void GameManager::OnUpCommon(const std::string& name) {
 }
 
 void GameManager::UpEventStop(bool flag) {
-    if (UI_Toolbar* tool = ui->tool) {
+    if (UI_Toolbar* tool = Tool("UpEventStop's bars")) {
         SetShown(tool->top.obj, !flag);
         SetShown(tool->action.obj, !flag);
     }
-    SetShown(up_screen->allblocker, flag);
+    if (up_screen) SetShown(up_screen->allblocker, flag);
 }
 
 void GameManager::OnCommonSerif(int index) { TextShow("共通セリフ", index, true); }
@@ -400,7 +413,7 @@ void GameManager::OnCommonSerifBack(int index) {
 
 void GameManager::CommonText(const std::string& view_name) {
     if (view_name == "Up_Text") {
-        if (UI_Toolbar* tool = ui->tool) SetShown(tool->bottom.text_frame, false);
+        if (UI_Toolbar* tool = Tool("CommonText's text frame")) SetShown(tool->bottom.text_frame, false);
         UpscreenClose(false);
     } else {
         TextClose();
@@ -410,13 +423,14 @@ void GameManager::CommonText(const std::string& view_name) {
 void GameManager::AdsDestroy() { AdBannerPort::Current().RectBannerHide(); }
 
 void GameManager::TapBtnAction(const std::string&) {
-    UI_Text* text = ui->text;
+    UI_Text* text = ui ? ui->text : nullptr;
     if (!text) return;
-    if (text->text_gimmic == "chirin") PlayCue("bell");
+    if (text->text_gimmic == "chirin") Cue::Play("bell");
     text->text_gimmic.clear();
 }
 
 void GameManager::BackBtnAction() {
+    if (!up_screen) return;
     CommonText(up_screen->now_up());
     CommonUpObj& up = commonup;
     if (!up_screen->isUp) {
@@ -450,8 +464,8 @@ void GameManager::BackBtnAction() {
 // --- Shared gimmick actions ---
 
 void GameManager::CommonPutOutGraduate() {
-    if (!Shown(commonup.common_scr00_graduate)) return;
-    PlayCue("put");
+    if (!IsShown(commonup.common_scr00_graduate)) return;
+    Cue::Play("put");
     commonup.common_scr00_graduate->SetActive(false);
 }
 
@@ -459,7 +473,7 @@ void GameManager::CommonTanaLockAction() {
     SetShown(commonup.common_scr00_shelf_open, false);
     SetTouchable(Commoncol.common_scr00_shisaaction_col, true);
     SetTouchable(Commoncol.common_scr00_mikannokan_col, true);
-    PlayCue("drawer");
+    Cue::Play("drawer");
 }
 
 void GameManager::CommonBoxOnShisaAction() {
@@ -469,13 +483,13 @@ void GameManager::CommonBoxOnShisaAction() {
         OnUpCommon("UP_Scr00_box_base");
     } else {
         shelf_object->SetActive(false);
-        PlayCue("put");
+        Cue::Play("put");
     }
 }
 
 void GameManager::CommonBoxAction() {
-    if (!Shown(commonup.common_scr00_UP_box_open)) return;
-    PlayCue("kapa");
+    if (!IsShown(commonup.common_scr00_UP_box_open)) return;
+    Cue::Play("kapa");
     commonup.common_scr00_UP_box_open->SetActive(false);
     if (commonboxdoor <= 0) ++commonboxdoor;
 }
@@ -483,7 +497,7 @@ void GameManager::CommonBoxAction() {
 void GameManager::CommonHaniwaAction() {
     if (commonhaniwadoor <= 0) {
         SetShown(commonup.common_scr00_UP_Open, true);
-        PlayCue("kapa");
+        Cue::Play("kapa");
     }
     ++commonhaniwadoor;
 }
@@ -495,11 +509,11 @@ void GameManager::CommonTaikukanKouka() {
 
 void GameManager::CommonUnfloorNeji() {
     SetShown(commonup.common_scr02_unfloor_futa, false);
-    PlayCue("kapa");
+    Cue::Play("kapa");
 }
 
 void GameManager::CommonLockerCrossAction() {
-    PlayCue("locker_open");
+    Cue::Play("locker_open");
     SetShown(commonup.common_scr03_locker_door, true);
     SetTouchable(Commoncol.common_input_LockerCrossAction_col, false);
 }
@@ -507,20 +521,20 @@ void GameManager::CommonLockerCrossAction() {
 void GameManager::CommonOpenShelfTop() {
     if (!Wired(commonup.common_scr04_Shelf_top, "common_scr04_Shelf_top")) return;
     SetShown(commonup.common_scr04_Shelf_top, !commonup.common_scr04_Shelf_top->ActiveSelf());
-    PlayCue("drawer");
+    Cue::Play("drawer");
 }
 
 void GameManager::CommonOpenShelfUnder() {
     if (!Wired(commonup.common_scr04_Shelf_under, "common_scr04_Shelf_under")) return;
     SetShown(commonup.common_scr04_Shelf_under, !commonup.common_scr04_Shelf_under->ActiveSelf());
-    PlayCue("drawer");
+    Cue::Play("drawer");
 }
 
 void GameManager::CommonOpenTourouDoor() {
     scr07opentouroudoor = true;
     SetShown(commonup.commonup_scr06_tourou_zoom_open, true);
     SetShown(commonup.commonup_scr06_tourou_zoom_close, false);
-    PlayCue("kapa");
+    Cue::Play("kapa");
 }
 
 // --- Application pause ---

@@ -12,6 +12,8 @@ class SceneObject;
 
 namespace hoshi {
 
+class HintTextPort;
+
 // The common controller of every scene that plays inside the stage frame: the stage
 // controllers Manager00 … Manager08 and the story controllers built on the frame. It runs the
 // scene's start-up sequence, turns every tap on the scene into a Gimmic call, moves between
@@ -126,6 +128,9 @@ protected:
     bool gimmic_limiter = false;
 
 private:
+    bool FrameWired() const;
+    void SetLimiters(bool set);
+    platform::Routine ReadHint(HintTextPort& texts, int stage, std::string kind, std::string& out);
     platform::Routine FadeMove(int screen_number, bool two_digit);
     platform::Routine GimmicLimiterRoutine();
     void RouteTap(platform::Vec2 screen_point);

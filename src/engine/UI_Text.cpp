@@ -43,11 +43,6 @@ float MarkWait(const std::string& mark, float fallback) {
     return end == number.c_str() ? fallback : seconds;
 }
 
-const TextParameter* LineAt(const TextEvent& event, int n) {
-    if (n < 0 || static_cast<std::size_t>(n) >= event.parameters.size()) return nullptr;
-    return &event.parameters[n];
-}
-
 }  // namespace
 
 void UI_Text::Describe(platform::TypeBuilder<UI_Text>& t) {
@@ -91,24 +86,31 @@ std::string UI_Text::TextRebuild(const TextParameter& line, bool skip) {
     return text;
 }
 
+const TextParameter* UI_Text::LineToShow(const Label* label, const TextEvent& event, int n) const {
+    if (label && n >= 0 && static_cast<std::size_t>(n) < event.parameters.size()) return &event.parameters[n];
+    platform::Debug::LogWarning("dialogue: no text label on " + Object()->Path() + " or no line " + std::to_string(n) +
+                                " in " + event.event_name);
+    return nullptr;
+}
+
+void UI_Text::StartLine(Label& label) {
+    label.text.clear();
+    text_completed = false;
+    StopReveal();
+}
+
 void UI_Text::StopReveal() {
     if (row_reveal) StopRoutine(row_reveal);
     row_reveal = {};
 }
 
 Routine UI_Text::TextScrollShow(Label* label, const TextEvent& event, int n) {
-    const TextParameter* line = LineAt(event, n);
-    if (!label || !line) {
-        platform::Debug::LogWarning("dialogue: no text label or no line " + std::to_string(n) + " in " +
-                                    event.event_name);
-        co_return;
-    }
+    const TextParameter* line = LineToShow(label, event, n);
+    if (!line) co_return;
     text_gimmic.clear();
     const std::vector<std::string> rows = TextLineSplit(TextRebuild(*line, false));
     const Ref<Label> target(label);
-    label->text.clear();
-    text_completed = false;
-    StopReveal();
+    StartLine(*label);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         row_reveal = StartRoutine(TextScroll(label, rows[i]));
         co_await row_reveal;
@@ -118,17 +120,11 @@ Routine UI_Text::TextScrollShow(Label* label, const TextEvent& event, int n) {
 }
 
 void UI_Text::TextSkipShow(Label* label, const TextEvent& event, int n) {
-    const TextParameter* line = LineAt(event, n);
-    if (!label || !line) {
-        platform::Debug::LogWarning("dialogue: no text label or no line " + std::to_string(n) + " in " +
-                                    event.event_name);
-        return;
-    }
+    const TextParameter* line = LineToShow(label, event, n);
+    if (!line) return;
     text_gimmic.clear();
     std::string text = TextRebuild(*line, true);
-    label->text.clear();
-    text_completed = false;
-    StopReveal();
+    StartLine(*label);
     label->text = std::move(text);
     text_completed = true;
 }

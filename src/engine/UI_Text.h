@@ -42,6 +42,10 @@ public:
     void StopReveal();
 
 private:
+    // Line `n` of `event`; null, with a log line, when it or the label is missing.
+    const TextParameter* LineToShow(const platform::Label* label, const TextEvent& event, int n) const;
+    // An empty label, the line not complete, and no reveal of an earlier line running.
+    void StartLine(platform::Label& label);
     platform::Routine TextScroll(platform::Label* label, std::string row);
 
     float default_wait = 0.02f;

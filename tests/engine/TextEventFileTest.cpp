@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/TextEvent.h"
+#include "engine/GameEngine.h"
 #include "platform/reflect/ContentError.h"
 #include "StageFixture.h"
 
@@ -9,19 +9,10 @@ namespace {
 
 using platform::Color;
 
-// Stands in for a scene controller's `stage_text` list.
-struct EventHolder : platform::Component {
-    std::vector<TextEvent> stage_text;
-    static void Describe(platform::TypeBuilder<EventHolder>& t) { t.field("stage_text", &EventHolder::stage_text); }
-};
-
-constexpr const char* kScene = R"({"objects": [{"name": "Game", "components": [{"type": "EventHolder",
+constexpr const char* kScene = R"({"objects": [{"name": "Game", "components": [{"type": "GameEngine",
   "stage_text": [{"$include": "text/共通セリフ.json"}, {"$include": "text/ステージ01開始.json"}]}]}]})";
 
-class TextEventFileTest : public StageFixture {
-protected:
-    TextEventFileTest() { platform::TypeRegistry::Global().Add<EventHolder>("EventHolder"); }
-};
+class TextEventFileTest : public StageFixture {};
 
 // Dialogue lives in one file per event; scenes pull the files into their list by include.
 TEST_F(TextEventFileTest, ScenesPullEventFilesIntoTheirList) {
@@ -34,7 +25,7 @@ TEST_F(TextEventFileTest, ScenesPullEventFilesIntoTheirList) {
                   R"({"event_name": "ステージ01開始", "text_log": false, "parameters": [{"character": "System", "text": "…"}]})");
     Load("Events", kScene);
 
-    const auto& events = Find<EventHolder>("Game")->stage_text;
+    const auto& events = Find<GameEngine>("Game")->stage_text;
     ASSERT_EQ(events.size(), 2u);
     const TextEvent& common = events[0];
     EXPECT_EQ(common.event_name, "共通セリフ");

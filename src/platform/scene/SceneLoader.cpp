@@ -251,7 +251,8 @@ void SceneLoader::ApplyOverrides(SceneObject& root, const Json& set, LoadContext
             if (!target) ctx.Fail("no object \"" + path + "\" inside the prefab instance " + root.Name());
             if (hash == std::string::npos) {
                 for (auto& [k, _] : value.items())
-                    if (k != "//" && !IsObjectKey(k)) ctx.Fail("\"" + k + "\" cannot be set on an object here");
+                    if (k != "//" && k != "children" && !IsObjectKey(k))
+                        ctx.Fail("\"" + k + "\" cannot be set on an object here");
                 ApplyObjectKeys(*target, value, ctx, false);
                 return;
             }

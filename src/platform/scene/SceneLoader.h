@@ -21,8 +21,11 @@ class Component;
 //          "components": [{"type": "BoxCollider2D", "enabled": true, <field>: <value>, ...}],
 //          "children": [object, ...]}
 //   or a prefab instance: {"prefab": "StageFrame", <object keys that override the root>,
-//          "set": {"Path/Below/Root": {<object keys>}, "Path#Type": {<fields>}},
+//          "set": {"Path/Below/Root": {<object keys>, "children": [...]}, "Path#Type": {<fields>}},
 //          "components": [...], "children": [...]}   (added to the instance root)
+//   Children under "set" are added to that object inside the instance (a stage's own zoom
+//   views go into the frame's zoom-view holder this way); references in them, as in every
+//   override, are those of the file that places the instance.
 // Any value may be {"$include": "text/file.json"}: that file's JSON stands in its place.
 // "//" keys are comments. Loading is two-phase: everything is created, then references are
 // resolved; any error throws ContentError and nothing of the scene survives.

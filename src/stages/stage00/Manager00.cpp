@@ -2,10 +2,12 @@
 
 #include "engine/UIManager.h"
 #include "engine/UI_Toolbar.h"
+#include "platform/scene/SceneObject.h"
 
 namespace hoshi {
 
-using namespace platform;
+using platform::Routine;
+using platform::TypeBuilder;
 
 void Manager00::Describe(TypeBuilder<Manager00>& t) {
     t.base<GameManager>();

@@ -127,6 +127,27 @@ TEST_F(SceneLoaderTest, PrefabInstancesResolveTheirOwnPartsAndTakeOverrides) {
     EXPECT_EQ(spawned->Child("Bulb")->GetComponent<Probe>()->other, spawned);
 }
 
+// A scene adds its own objects inside a prefab instance (a stage's zoom views into the frame);
+// their references are the scene's.
+TEST_F(SceneLoaderTest, OverridesAddChildrenInsideAnInstance) {
+    content.Write("prefabs/Shelf.json", R"({"object": {"name": "Shelf", "children": [
+        {"name": "Board", "children": [{"name": "Book"}]}]}})");
+    content.Write("scenes/Library.json", R"({"objects": [
+        {"name": "Reader", "components": [{"type": "Probe"}]},
+        {"prefab": "Shelf", "set": {"Board": {"children": [
+            {"name": "Vase", "components": [{"type": "Probe", "other": "@Reader", "peer": "@Shelf/Board/Vase#Probe"}]}]}}}
+    ]})");
+    ASSERT_TRUE(engine.Scenes().LoadNow("Library"));
+    SceneObject* board = engine.Scenes().FindPath("Shelf/Board");
+    ASSERT_NE(board, nullptr);
+    ASSERT_EQ(board->ChildCount(), 2u);
+    EXPECT_EQ(board->ChildAt(1)->Name(), "Vase");
+    Probe* vase = ProbeAt("Shelf/Board/Vase");
+    ASSERT_NE(vase, nullptr);
+    EXPECT_EQ(vase->other, engine.Scenes().Find("Reader"));
+    EXPECT_EQ(vase->peer, vase);
+}
+
 // Every malformed file names the file, the place and the problem; nothing of it loads and the
 // scene that was there stays.
 TEST_F(SceneLoaderTest, MalformedFilesAreRefusedWithFileJsonPathAndProblem) {
