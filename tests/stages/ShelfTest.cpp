@@ -47,14 +47,14 @@ protected:
         EXPECT_TRUE(engine.Scenes().LoadNow("Shelves"));
     }
 
-    SceneObject* At(const std::string& path) const { return engine.Scenes().FindPath(path); }
-    int Drawers() const {
+    SceneObject* At(const std::string& path) { return engine.Scenes().FindPath(path); }
+    int Drawers() {
         return static_cast<int>(std::count_if(sound->Calls().begin(), sound->Calls().end(), [](const std::string& c) {
             return c.find(" drawer ") != std::string::npos;
         }));
     }
     // Which of `paths` are shown, as one string of 1 and 0.
-    std::string Look(const std::vector<std::string>& paths) const {
+    std::string Look(const std::vector<std::string>& paths) {
         std::string look;
         for (const std::string& p : paths) look += At(p)->ActiveSelf() ? '1' : '0';
         return look;

@@ -74,7 +74,7 @@ protected:
         for (const std::string& line : Probe::Journal()) n += line.find("Poke") != std::string::npos;
         return n;
     }
-    std::string Face(int n) const {
+    std::string Face(int n) {
         return engine.Scenes().Find("dial" + std::to_string(n))->GetComponent<platform::Sprite2D>()->sprite_name;
     }
 };
