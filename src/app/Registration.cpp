@@ -2,6 +2,7 @@
 
 #include "app/demo/DemoBoard.h"
 #include "app/demo/DemoTicker.h"
+#include "app/demo/FrameTryout.h"
 #include "core/AddEventDelegate.h"
 #include "core/AddEventSystem.h"
 #include "effects/ImageFade.h"
@@ -137,12 +138,22 @@ void RegisterAllTypes() {
 
     r.Add<DemoTicker>("DemoTicker");
     r.Add<DemoBoard>("DemoBoard");
+    r.Add<FrameTryout>("FrameTryout");
 
     r.Add<ImageFade>("ImageFade");
     r.Add<SpriteController>("SpriteController");
 
-    // Single instances and relays.
+    CollisionBase::RegisterEnums();
+    r.Add<SceneEventTrigger>("SceneEventTrigger");
+    r.Add<ContactEventTrigger>("ContactEventTrigger");
+    r.Add<CollisionBase>("CollisionBase");
     r.Add<AddEventDelegate>("AddEventDelegate");
+    ObjectLiner::RegisterEnums();
+    r.Add<ObjectLiner>("ObjectLiner");
+    r.Add<BaseObject>("BaseObject");
+    r.Add<CameraRange>("CameraRange");
+
+    // Single instances and relays.
     r.Add<AddEventSystem>("AddEventSystem");
 
     // The stage frame.
@@ -193,15 +204,6 @@ void RegisterAllTypes() {
     r.Add<GameManager>("GameManager");
     r.Add<Manager00>("Manager00");
 
-    // Relays.
-    CollisionBase::RegisterEnums();
-    r.Add<SceneEventTrigger>("SceneEventTrigger");
-    r.Add<ContactEventTrigger>("ContactEventTrigger");
-    r.Add<CollisionBase>("CollisionBase");
-    ObjectLiner::RegisterEnums();
-    r.Add<ObjectLiner>("ObjectLiner");
-    r.Add<BaseObject>("BaseObject");
-    r.Add<CameraRange>("CameraRange");
 
     // Stages.
     r.Add<LoftShelf>("LoftShelf");

@@ -5,7 +5,8 @@
 
 namespace hoshi {
 
-// A relay for scene data: `event` holds the calls, StartEvent() makes them in order.
+// A list of operations set in the scene that code runs on demand: components that report an
+// ending (an object that has arrived, say) run it with StartEvent.
 class AddEventDelegate : public platform::Component {
 public:
     platform::EventSlot event;

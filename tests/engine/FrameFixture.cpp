@@ -44,7 +44,7 @@ FrameFixture::~FrameFixture() {
     engine.RemoveSystem(audio.get());
 }
 
-void FrameFixture::LoadFrameScene(const std::string& name, const std::string& ui_set) {
+void FrameFixture::LoadFrameScene(const std::string& name, const std::string& set) {
     const std::string json = R"({"objects": [
   {"name": "Controller", "components": [{"type": "GameEngine",
     "main_camera": "@StageFrame/Main Camera", "ui_camera": "@StageFrame/UI Camera",
@@ -53,7 +53,7 @@ void FrameFixture::LoadFrameScene(const std::string& name, const std::string& ui
     "clear": "@StageFrame/Managers#ClearManager"}]},
   {"prefab": "StageFrame", "set": {
     "Managers#BtnManager": {"game": "@Controller"},
-    "Managers#UIManager": {)" + ui_set + R"(},
+    )" + (set.empty() ? "" : set + ",") + R"(
     "UpScreen": {"children": [)" + View("A", 1) + ", " + View("B", 2) + ", " + View("C", 3) + ", " +
                              View("D", 4) + R"(]}}},
   {"name": "Screens", "components": [{"type": "ScreenManager",

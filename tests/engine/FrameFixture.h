@@ -24,9 +24,10 @@ protected:
     FrameFixture();
     ~FrameFixture() override;
 
-    // Writes and loads a stage scene called `name`. `ui_set` is extra JSON members for the
-    // frame's UIManager ("\"tool\": null" takes the toolbar away).
-    void LoadFrameScene(const std::string& name, const std::string& ui_set = "");
+    // Writes and loads a stage scene called `name`. `set` is extra overrides of the frame
+    // instance (R"("Managers#UIManager": {"tool": null})" takes the toolbar away). The loader
+    // keeps files it has read, so a name stands for one scene in a test.
+    void LoadFrameScene(const std::string& name, const std::string& set = "");
     // A scene with nothing in it, so that scene changes have somewhere to go.
     void WriteEmptyScene(const std::string& name);
 

@@ -245,7 +245,8 @@ TEST_F(GameEngineTest, EventModeAndScreenActiveSwitchBarsAndBlockers) {
 // A story scene may carry no toolbar, menu, between-stages, hint or fade panel: what would
 // reach into one is skipped with a line in the log.
 TEST_F(GameEngineTest, AbsentPanelsAreSkippedWithALogLine) {
-    LoadFrameScene("Openning", R"("tool": null, "menu": null, "joint": null, "hint": null, "fade": null)");
+    LoadFrameScene("Openning",
+                   R"("Managers#UIManager": {"tool": null, "menu": null, "joint": null, "hint": null, "fade": null})");
     Game().EventMode(true);
     Game().MenuShow();
     Game().MenuClose();
