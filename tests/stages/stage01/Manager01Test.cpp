@@ -142,7 +142,7 @@ TEST_F(Manager01Test, BackTwiceAfterTakingThePartShutsTheBoxAndThePartStaysTaken
 
 TEST_F(Manager01Test, ATapLogsTheNameOfA2DObjectOnlyWhenItHitOne) {
     platform::SceneObject* table = Path("Screens/Screen_00/UP_Scr00_table");
-    platform::SceneObject* slot = Path("StageFrame/UI Root/Items/Slot0");
+    platform::SceneObject* slot = Path("StageFrame/UI Root/ItemBar/Slot0");
     game->Gimmic(table, nullptr);
     EXPECT_EQ(game->up_screen->now_up(), "UP_Scr00_table") << "the base opens the view named like the object";
     EXPECT_FALSE(log.Contains("UP_Scr00_table"));
