@@ -204,7 +204,6 @@ void RegisterAllTypes() {
     r.Add<GameManager>("GameManager");
     r.Add<Manager00>("Manager00");
 
-
     // Stages.
     r.Add<LoftShelf>("LoftShelf");
     r.Add<Scr01Shelf>("Scr01Shelf");

@@ -111,9 +111,6 @@ void GameManager::CommonColObj::Describe(TypeBuilder<CommonColObj>& t) {
 
 void GameManager::Describe(TypeBuilder<GameManager>& t) {
     t.base<GameEngine>();
-    t.field("intro_flg", &GameManager::intro_flg);
-    t.field("clear_flg", &GameManager::clear_flg);
-    t.field("talk_flg", &GameManager::talk_flg);
     t.field("commonup", &GameManager::commonup);
     t.field("Commoncol", &GameManager::Commoncol);
 

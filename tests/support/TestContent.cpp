@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <random>
+#include <sstream>
 #include <stdexcept>
 
 namespace hoshi::test {
@@ -26,5 +27,14 @@ void TestContent::Write(const std::string& relative, const std::string& text) co
 }
 
 std::string RepoContent() { return std::string(HOSHI_SOURCE_DIR) + "/content"; }
+
+std::string ReadRepoContent(const std::string& relative) {
+    const std::string path = RepoContent() + "/" + relative;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 }  // namespace hoshi::test

@@ -23,5 +23,7 @@ private:
 
 // The repository's own content folder.
 std::string RepoContent();
+// The text of a file of the repository's content folder (e.g. "scenes/Stage00.json").
+std::string ReadRepoContent(const std::string& relative);
 
 }  // namespace hoshi::test
