@@ -23,6 +23,12 @@ void DialInput::Describe(TypeBuilder<DialInput>& t) {
     t.op("BtnCheck", &DialInput::BtnCheck);
 }
 
+void DialInput::Awake() {
+    if (btns.size() != rule_.answers.size())
+        Debug::LogError(TypeName() + " " + Object()->Path() + ": " + std::to_string(btns.size()) +
+                        " dials for a solution of " + std::to_string(rule_.answers.size()) + " values; it can never open");
+}
+
 void DialInput::OnBtn(int num) {
     if (num < 0 || static_cast<std::size_t>(num) >= btns.size() || static_cast<std::size_t>(num) >= btncnt.size() ||
         !btns[num]) {

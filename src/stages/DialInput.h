@@ -31,22 +31,21 @@ public:
 
     GameEngine* mana = nullptr;  // the stage controller, whose zoom views say which is open
     platform::EventSlot okevent;
-    std::vector<SpriteController*> btns;      // one picture switcher per dial
+    std::vector<SpriteController*> btns;        // one picture switcher per dial
     std::vector<platform::Component*> btncols;  // the dials' touch areas
-    std::vector<int> btncnt;                  // the frame each dial shows
-    bool isclear = false;                     // the dials show the solution
-    bool isok = false;                        // the lock has opened
-    float nontime = 0;                        // how long the solution has been showing
+    std::vector<int> btncnt;                    // the frame each dial shows
+    bool isclear = false;                       // the dials show the solution
+    bool isok = false;                          // the lock has opened
+    float nontime = 0;                          // how long the solution has been showing
 
     static void Describe(platform::TypeBuilder<DialInput>& t);
-
-    const DialRule& Rule() const { return rule_; }
-    const std::vector<int>& answers() const { return rule_.answers; }
 
     // A tap on dial `num` (from 0).
     void OnBtn(int num);
     // isclear from the dials as they stand; a mismatch also restarts the wait.
     void BtnCheck();
+    // A lock whose dials do not match its solution can never open: said once, at creation.
+    void Awake() override;
     void Update() override;
 
 protected:

@@ -8,6 +8,7 @@
 #include "platform/input/BoxCollider2D.h"
 #include "platform/input/Camera.h"
 #include "platform/input/HitTest.h"
+#include "platform/log/Debug.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Sprite2D.h"
 #include "platform/ui/UiFixture.h"
@@ -115,7 +116,6 @@ TEST_F(InputSt01Test, TheSolutionCountsOnlyOnItsOwnViewAfterHalfASecondUnbroken)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Probe::Journal().clear();
-        content.Write("scenes/Paper.json", PaperScene());
         ASSERT_TRUE(engine.Scenes().LoadNow("Paper"));
         paper = engine.Scenes().Find("Paper")->GetComponent<InputSt01>();
         zoom = engine.Scenes().Find("Zoom")->GetComponent<UpscreenManager>();
@@ -164,6 +164,16 @@ TEST_F(InputSt01Test, AFivePictureDialGoesRoundAndShowsEachPicture) {
     }
     EXPECT_EQ(paper->btncnt[0], 0);
     EXPECT_EQ(paper->btncnt[2], 0);
+}
+
+TEST_F(InputSt01Test, ALockWithTooFewDialsSaysSoWhenItIsMade) {
+    platform::CaptureSink log;
+    std::string scene = PaperScene();
+    const std::string third = R"(, "@Paper/dial2#SpriteController"])";
+    scene.replace(scene.find(third), third.size(), "]");
+    content.Write("scenes/ShortPaper.json", scene);
+    ASSERT_TRUE(engine.Scenes().LoadNow("ShortPaper"));
+    EXPECT_TRUE(log.Contains("InputSt01 Paper: 2 dials for a solution of 3 values; it can never open"));
 }
 
 }  // namespace
