@@ -19,7 +19,8 @@ class HintTextPort;
 // scene's start-up sequence, turns every tap on the scene into a Gimmic call, moves between
 // screens with fades and walking cues, and offers the gimmick actions several stages share.
 //
-// The hooks below are virtual, in this order; a stage controller overrides the ones it needs.
+// The hooks below are virtual, in this order (the button hooks among them are GameEngine's,
+// so the frame's buttons reach them); a stage controller overrides the ones it needs.
 // A controller that overrides the start routine runs this one to its end inside its own
 // (`co_await GameManager::StartAsync();`) and then adds its opening.
 class GameManager : public GameEngine {
@@ -74,15 +75,15 @@ public:
     virtual void Gimmic(platform::SceneObject* obj3d, platform::SceneObject* obj2d);
     // "left", "right", "center" (the move buttons), "Screen_NN" (fade-move), or a bare screen
     // number such as "02" (an immediate move).
-    virtual void LocationMove(const std::string& location_name);
+    void LocationMove(const std::string& location_name) override;
     // After a screen change, before the fade-in.
     virtual void LocationEventBefore(int screen_num);
     // After a screen change, once the fade-in is over.
     virtual void LocationEvent(int screen_num);
     // The tap button, after the dialogue advanced (the button passes "").
-    virtual void TapBtnAction(const std::string& text_gimmic);
+    void TapBtnAction(const std::string& text_gimmic) override;
     // The back and close buttons, after the zoom view went back one level.
-    virtual void BackBtnAction();
+    void BackBtnAction() override;
 
     // --- Operations (bound to tap relays and called by stage controllers) ---
     void StartLocationSet(int stage);

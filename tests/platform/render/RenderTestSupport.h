@@ -1,4 +1,6 @@
 #pragma once
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -10,10 +12,12 @@ namespace hoshi::platform::test {
 
 inline constexpr const char* kTestFont = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
 
-// A fresh folder for one test's sprites and screenshots.
+// A fresh folder for one test's sprites and screenshots; the process id keeps two build trees
+// running the same test at once out of each other's files.
 inline std::filesystem::path FreshDir(const std::string& name) {
     const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    std::string leaf = std::string(info->test_suite_name()) + "_" + info->name() + "_" + name;
+    std::string leaf = std::string(info->test_suite_name()) + "_" + info->name() + "_" + name + "_" +
+                       std::to_string(getpid());
     for (char& c : leaf) {
         if (c == '/') c = '_';
     }
