@@ -60,7 +60,12 @@
 #include "platform/ui/TweenScale.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/Widget.h"
+#include "stages/DialInput.h"
+#include "stages/LoftShelf.h"
+#include "stages/Scr01Shelf.h"
 #include "stages/stage00/Manager00.h"
+#include "stages/stage01/InputSt01.h"
+#include "stages/stage01/Manager01.h"
 #include "widgets/BaseObject.h"
 #include "widgets/CameraRange.h"
 #include "widgets/CollisionBase.h"
@@ -198,6 +203,17 @@ void RegisterAllTypes() {
     r.Add<GameManager::CommonColObj>("GameManager.CommonColObj");
     r.Add<GameManager>("GameManager");
     r.Add<Manager00>("Manager00");
+
+    // Stages.
+    r.Add<LoftShelf>("LoftShelf");
+    r.Add<Scr01Shelf>("Scr01Shelf");
+    r.Add<DialInput>("DialInput");
+    r.Add<InputSt01>("InputSt01");
+    r.Add<Manager01::St01Obj>("Manager01.St01Obj");
+    r.Add<Manager01::St01UpObj>("Manager01.St01UpObj");
+    r.Add<Manager01::St01ColObj>("Manager01.St01ColObj");
+    r.Add<Manager01::St01TweenObj>("Manager01.St01TweenObj");
+    r.Add<Manager01>("Manager01");
 }
 
 }  // namespace hoshi

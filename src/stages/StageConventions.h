@@ -1,0 +1,49 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "platform/routine/Routine.h"
+
+namespace hoshi::platform {
+class SceneObject;
+}
+
+namespace hoshi {
+
+class GameEngine;
+
+// The rules every stage controller keeps, so each stage only adds its own content.
+
+// Dialogue events, named with the stage's two-digit number NN.
+inline constexpr std::string_view kCommonRemarks = "共通セリフ";  // remarks every stage shares
+std::string StageOpeningEvent(int stage);                       // "ステージNN開始"
+std::string StageRemarksEvent(int stage);                       // "ステージNNセリフ"
+std::string ItemRemarksEvent(int stage);                        // "アイテムゲット時StNN"
+
+// Lines of the shared remarks the stages use.
+inline constexpr int kLineLockOpened = 2;
+inline constexpr int kLineWrongCode = 4;
+inline constexpr int kLineStaysShut = 6;
+
+// Item X is in hand when the hand holds X + "_use", or X + "_up" while its own zoom view is
+// open: the hand's state holds X + "_u".
+bool ItemInHand(const GameEngine& game, std::string_view item);
+
+// Picks item X up from `from`, all in one step: hides the object, opens X's zoom view (no
+// select sound), puts X into the bar with the "get" cue, and runs the stage's item remarks
+// from `line`.
+void PickUpItem(GameEngine& game, platform::SceneObject* from, const std::string& item, int line);
+
+// A zoom-level counter over a gimmick that changes what its view shows (a lid, a door): one
+// back tap takes 2 to 1; from 1 it goes to 0 and the caller restores the closed look.
+// Returns true exactly for that last step.
+bool BackOutOfZoomLevel(int& counter);
+
+// Every stage plays this music from its opening remark on.
+inline constexpr std::string_view kStageMusic = "bgm_main";
+void StartStageMusic();
+
+// The end of a closing sequence: waits `seconds`, then runs the stage-clear routine.
+platform::Routine ClearAfter(GameEngine& game, float seconds);
+
+}  // namespace hoshi
