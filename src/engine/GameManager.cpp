@@ -7,6 +7,7 @@
 #include "engine/Cue.h"
 #include "engine/ScreenManager.h"
 #include "engine/Shown.h"
+#include "engine/TextEventNames.h"
 #include "engine/UIManager.h"
 #include "engine/UI_Fade.h"
 #include "engine/UI_Text.h"
@@ -77,8 +78,6 @@ int CenterTarget(int s, int stage) {
         default: return -1;
     }
 }
-
-std::string TwoDigits(int n) { return (n >= 0 && n < 10 ? "0" : "") + std::to_string(n); }
 
 ImageFade* FadeOf(const SceneObject* bar) { return bar ? bar->GetComponent<ImageFade>() : nullptr; }
 
@@ -394,9 +393,9 @@ void GameManager::UpEventStop(bool flag) {
     if (up_screen) SetShown(up_screen->allblocker, flag);
 }
 
-void GameManager::OnCommonSerif(int index) { TextShow("共通セリフ", index, true); }
+void GameManager::OnCommonSerif(int index) { TextShow(std::string(kCommonRemarks), index, true); }
 
-void GameManager::OnStageSerif(int index) { TextShow("ステージ" + TwoDigits(StageNum()) + "セリフ", index, true); }
+void GameManager::OnStageSerif(int index) { TextShow(StageRemarksEvent(StageNum()), index, true); }
 
 void GameManager::OnStageSerifBack(int index) {
     UpscreenShow("Up_Text", "upscreen", false);
@@ -501,7 +500,7 @@ void GameManager::CommonHaniwaAction() {
 
 void GameManager::CommonTaikukanKouka() {
     OnUpCommon("UP_bg2_up_taikukan_kouka");
-    TextShow("共通セリフ", 32, true);
+    TextShow(std::string(kCommonRemarks), 32, true);
 }
 
 void GameManager::CommonUnfloorNeji() {

@@ -1,27 +1,11 @@
 #include "stages/StageConventions.h"
 
-#include <cstdio>
-
 #include "engine/GameEngine.h"
 #include "engine/ItemManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/scene/SceneObject.h"
 
 namespace hoshi {
-
-namespace {
-
-std::string TwoDigits(int stage) {
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%02d", stage);
-    return digits;
-}
-
-}  // namespace
-
-std::string StageOpeningEvent(int stage) { return "ステージ" + TwoDigits(stage) + "開始"; }
-std::string StageRemarksEvent(int stage) { return "ステージ" + TwoDigits(stage) + "セリフ"; }
-std::string ItemRemarksEvent(int stage) { return "アイテムゲット時St" + TwoDigits(stage); }
 
 bool ItemInHand(const GameEngine& game, std::string_view item) {
     if (!game.item) return false;

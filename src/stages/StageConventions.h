@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/TextEventNames.h"
 #include "platform/routine/Routine.h"
 
 namespace hoshi::platform {
@@ -13,12 +14,6 @@ namespace hoshi {
 class GameEngine;
 
 // The rules every stage controller keeps, so each stage only adds its own content.
-
-// Dialogue events, named with the stage's two-digit number NN.
-inline constexpr std::string_view kCommonRemarks = "共通セリフ";  // remarks every stage shares
-std::string StageOpeningEvent(int stage);                       // "ステージNN開始"
-std::string StageRemarksEvent(int stage);                       // "ステージNNセリフ"
-std::string ItemRemarksEvent(int stage);                        // "アイテムゲット時StNN"
 
 // Lines of the shared remarks the stages use.
 inline constexpr int kLineLockOpened = 2;
