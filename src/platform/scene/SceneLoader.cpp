@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "platform/reflect/FieldIO.h"
 #include "platform/reflect/TypeRegistry.h"
@@ -228,11 +229,10 @@ void SceneLoader::SetFields(Component* component, const std::string& type, const
         if (key == "//" || key == "type" || key == "enabled") continue;
         const FieldInfo* f = TypeRegistry::Global().FindField(*info, key);
         if (!f) WithPlace(ctx, key, [&, &key = key] { ctx.Fail("unknown field \"" + key + "\" of " + type); });
-        ctx.Defer([f, component, value = &value, where = ctx.At(key), base = ctx.base, &ctx] {
-            ContentPlace saved = ctx.place;
-            SceneObject* saved_base = ctx.base;
-            ctx.place = where;
-            ctx.base = base;
+        // A fix-up runs once, so it can hand its place over instead of copying it again.
+        ctx.Defer([f, component, value = &value, where = ctx.At(key), base = ctx.base, &ctx]() mutable {
+            ContentPlace saved = std::exchange(ctx.place, std::move(where));
+            SceneObject* saved_base = std::exchange(ctx.base, base);
             f->read(static_cast<Component*>(component), *value, ctx);
             ctx.place = std::move(saved);
             ctx.base = saved_base;
