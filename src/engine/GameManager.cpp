@@ -232,16 +232,12 @@ void GameManager::Update() {
 }
 
 void GameManager::RouteTap(Vec2 screen_point) {
-    if (SceneObject* hit = platform::HitTest2D(ViewOf(ui_camera, Camera::UIView()), screen_point)) {
-        Gimmic(nullptr, hit);
-        return;
-    }
-    const CameraView world = _camera ? _camera->View() : Camera::MainView();
-    if (SceneObject* hit = platform::HitTest2D(world, screen_point)) {
-        Gimmic(nullptr, hit);
-        return;
-    }
-    if (auto hit = platform::Raycast(world.ScreenPointToRay(screen_point))) Gimmic(hit->object, nullptr);
+    const platform::TapHit hit = platform::HitTestTap(screen_point, ViewOf(ui_camera, Camera::UIView()),
+                                                      _camera ? _camera->View() : Camera::MainView());
+    if (hit.kind == platform::TapHit::Kind::World3D)
+        Gimmic(hit.object, nullptr);
+    else if (hit.object)
+        Gimmic(nullptr, hit.object);
 }
 
 void GameManager::StageUpdate() {}

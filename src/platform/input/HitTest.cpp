@@ -49,13 +49,14 @@ std::optional<RaycastHit> Raycast(const Ray& ray) {
     return hits.front();
 }
 
-TapHit HitTestTap(Vec2 screen) {
+TapHit HitTestTap(Vec2 screen, const CameraView& ui, const CameraView& main) {
     if (!OnVirtualScreen(screen)) return {};
-    if (SceneObject* o = HitTest2D(Camera::UIView(), screen)) return {TapHit::Kind::UI, o};
-    const CameraView main = Camera::MainView();
+    if (SceneObject* o = HitTest2D(ui, screen)) return {TapHit::Kind::UI, o};
     if (SceneObject* o = HitTest2D(main, screen)) return {TapHit::Kind::World2D, o};
     if (auto hit = Raycast(main.ScreenPointToRay(screen))) return {TapHit::Kind::World3D, hit->object};
     return {};
 }
+
+TapHit HitTestTap(Vec2 screen) { return HitTestTap(screen, Camera::UIView(), Camera::MainView()); }
 
 }  // namespace hoshi::platform

@@ -33,12 +33,15 @@ std::vector<RaycastHit> RaycastAll(const Ray& ray);
 std::optional<RaycastHit> Raycast(const Ray& ray);
 
 // Where a tap lands: the UI layer through the UI camera first, then world 2D touch areas
-// through the main camera, then the main camera's ray.
+// through the main camera, then the main camera's ray. A point off the virtual screen (on the
+// letterbox bars) lands nowhere.
 struct TapHit {
     enum class Kind { None, UI, World2D, World3D };
     Kind kind = Kind::None;
     SceneObject* object = nullptr;
 };
+TapHit HitTestTap(Vec2 screen, const CameraView& ui, const CameraView& main);
+// The same through the scene's own UI and main cameras.
 TapHit HitTestTap(Vec2 screen);
 
 }  // namespace hoshi::platform
