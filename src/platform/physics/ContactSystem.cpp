@@ -8,6 +8,7 @@
 #include "platform/input/BoxCollider2D.h"
 #include "platform/physics/ContactHandler.h"
 #include "platform/physics/Overlap.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/DrawOrder.h"
 
@@ -20,6 +21,14 @@ bool HasHandler(const SceneObject& object) {
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         Component* c = object.ComponentAt(i);
         if (dynamic_cast<ContactHandler*>(c) && c->IsActiveAndEnabled()) return true;
+    }
+    return false;
+}
+
+bool AnyActiveHandler(const SceneManager& scenes) {
+    for (ContactHandler* handler : scenes.FindComponents<ContactHandler>(false)) {
+        auto* c = dynamic_cast<Component*>(handler);
+        if (c && c->IsActiveAndEnabled()) return true;
     }
     return false;
 }
@@ -38,6 +47,8 @@ struct ContactSystem::Area {
 void ContactSystem::AdvanceLate(float /*dt*/) {
     Engine* engine = Engine::CurrentOrNull();
     if (!engine) return;
+    // Most scenes have no contact relay at all: then there is nothing to tell and nothing to end.
+    if (meetings_.empty() && !AnyActiveHandler(engine->Scenes())) return;
     std::vector<Area> flat, solid;
     for (BoxCollider2D* c : engine->Scenes().FindComponents<BoxCollider2D>(false)) {
         const Vec2 size = c->EffectiveSize();
