@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "app/PlayDriver.h"
-#include "engine/ItemManager.h"
+#include "engine/items/ItemManager.h"
 #include "platform/device/ScreenCapture.h"
 #include "platform/frame/Engine.h"
 #include "platform/log/Debug.h"

@@ -1,12 +1,12 @@
 #include "stages/DialInput.h"
 
 #include "effects/SpriteController.h"
-#include "engine/GameEngine.h"
-#include "engine/UpscreenManager.h"
+#include "engine/frame/GameEngine.h"
+#include "engine/frame/UpscreenManager.h"
 #include "platform/core/Time.h"
 #include "platform/log/Debug.h"
 #include "platform/scene/SceneObject.h"
-#include "engine/Cue.h"
+#include "engine/frame/Cue.h"
 
 namespace hoshi {
 

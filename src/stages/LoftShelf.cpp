@@ -1,7 +1,7 @@
 #include "stages/LoftShelf.h"
 
 #include "platform/scene/SceneObject.h"
-#include "engine/Cue.h"
+#include "engine/frame/Cue.h"
 
 namespace hoshi {
 

@@ -1,7 +1,7 @@
 #include "stages/StageConventions.h"
 
-#include "engine/GameEngine.h"
-#include "engine/ItemManager.h"
+#include "engine/frame/GameEngine.h"
+#include "engine/items/ItemManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/scene/SceneObject.h"
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/TextEventNames.h"
+#include "engine/dialogue/TextEventNames.h"
 #include "platform/routine/Routine.h"
 
 namespace hoshi::platform {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/AdExtensionSingleton.h"
-#include "engine/StageManager.h"
+#include "engine/frame/StageManager.h"
 #include "platform/frame/Engine.h"
 #include "platform/log/Debug.h"
 #include "app/Registration.h"

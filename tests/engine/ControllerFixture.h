@@ -3,8 +3,8 @@
 
 #include "FrameFixture.h"
 #include "app/PlayDriver.h"
-#include "engine/GameManager.h"
-#include "engine/ScreenManager.h"
+#include "engine/frame/GameManager.h"
+#include "engine/frame/ScreenManager.h"
 #include "platform/input/Input.h"
 
 namespace hoshi::test {

@@ -4,9 +4,9 @@
 
 #include "FakeServices.h"
 #include "StageFixture.h"
-#include "engine/GameEngine.h"
-#include "engine/UIManager.h"
-#include "engine/UpscreenManager.h"
+#include "engine/frame/GameEngine.h"
+#include "engine/panels/UIManager.h"
+#include "engine/frame/UpscreenManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/SilentAudioBackend.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/PointManager.h"
+#include "engine/frame/PointManager.h"
 #include "engine/ports/AdBannerPort.h"
 #include "engine/ports/AdDataUtilityPort.h"
 #include "engine/ports/AdUtilityPort.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/GameEngine.h"
+#include "engine/frame/GameEngine.h"
 #include "platform/reflect/ContentError.h"
 #include "StageFixture.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "FrameFixture.h"
-#include "engine/ScreenManager.h"
-#include "engine/UI_Toolbar.h"
+#include "engine/frame/ScreenManager.h"
+#include "engine/panels/UI_Toolbar.h"
 
 namespace hoshi::test {
 namespace {

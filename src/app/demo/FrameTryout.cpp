@@ -1,9 +1,9 @@
 #include "app/demo/FrameTryout.h"
 
-#include "engine/ScreenManager.h"
-#include "engine/UIManager.h"
-#include "engine/UI_Toolbar.h"
-#include "engine/UpscreenManager.h"
+#include "engine/frame/ScreenManager.h"
+#include "engine/panels/UIManager.h"
+#include "engine/panels/UI_Toolbar.h"
+#include "engine/frame/UpscreenManager.h"
 
 namespace hoshi {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/GameEngine.h"
+#include "engine/frame/GameEngine.h"
 
 namespace hoshi {
 

@@ -1,7 +1,7 @@
 #include "stages/stage00/Manager00.h"
 
-#include "engine/UIManager.h"
-#include "engine/UI_Toolbar.h"
+#include "engine/panels/UIManager.h"
+#include "engine/panels/UI_Toolbar.h"
 #include "platform/scene/SceneObject.h"
 
 namespace hoshi {

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/GameManager.h"
+#include "engine/frame/GameManager.h"
 
 namespace hoshi {
 

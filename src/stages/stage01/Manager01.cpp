@@ -1,15 +1,15 @@
 #include "stages/stage01/Manager01.h"
 
-#include "engine/ItemManager.h"
-#include "engine/Shown.h"
-#include "engine/UIManager.h"
-#include "engine/UI_Toolbar.h"
-#include "engine/UpscreenManager.h"
+#include "engine/items/ItemManager.h"
+#include "engine/frame/Shown.h"
+#include "engine/panels/UIManager.h"
+#include "engine/panels/UI_Toolbar.h"
+#include "engine/frame/UpscreenManager.h"
 #include "platform/log/Debug.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/TweenAlpha.h"
 #include "stages/StageConventions.h"
-#include "engine/Cue.h"
+#include "engine/frame/Cue.h"
 
 namespace hoshi {
 

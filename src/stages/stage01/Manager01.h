@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/GameManager.h"
+#include "engine/frame/GameManager.h"
 
 namespace hoshi::platform {
 class TweenAlpha;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/ControllerFixture.h"
-#include "engine/ItemManager.h"
-#include "engine/UI_Toolbar.h"
-#include "engine/UpscreenManager.h"
+#include "engine/items/ItemManager.h"
+#include "engine/panels/UI_Toolbar.h"
+#include "engine/frame/UpscreenManager.h"
 #include "stages/stage00/Manager00.h"
 
 namespace hoshi::test {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameEngine.h"
-#include "engine/UpscreenManager.h"
+#include "engine/frame/GameEngine.h"
+#include "engine/frame/UpscreenManager.h"
 #include "platform/input/BoxCollider2D.h"
 #include "platform/input/Camera.h"
 #include "platform/input/HitTest.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/UpscreenManager.h"
+#include "engine/frame/UpscreenManager.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/scene/SceneObject.h"
 #include "stages/stage01/Stage01Fixture.h"

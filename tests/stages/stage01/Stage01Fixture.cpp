@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "app/Registration.h"
-#include "engine/BtnManager.h"
-#include "engine/ItemManager.h"
-#include "engine/TextEvent.h"
-#include "engine/UIManager.h"
-#include "engine/UI_Text.h"
-#include "engine/UI_Toolbar.h"
+#include "engine/panels/BtnManager.h"
+#include "engine/items/ItemManager.h"
+#include "engine/dialogue/TextEvent.h"
+#include "engine/panels/UIManager.h"
+#include "engine/dialogue/UI_Text.h"
+#include "engine/panels/UI_Toolbar.h"
 #include "platform/audio/CueTable.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/scene/SceneManager.h"

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "engine/dialogue/TextParameter.h"
+#include "platform/reflect/TypeRegistry.h"
+
+namespace hoshi {
+
+// A named dialogue event: blocks of lines, each block ended by a line whose speaker is `End`.
+// A block is addressed by the event name and the index of its first line. Content keeps one
+// event per file, content/text/<event_name>.json, pulled into a scene's `stage_text` with
+// {"$include": "text/<event_name>.json"}.
+struct TextEvent {
+    std::string event_name;
+    bool text_log = true;  // its lines go to the back log
+    std::vector<TextParameter> parameters;
+
+    // Whether line `n` closes a block: an `End` line, or any index outside the lines.
+    bool IsEnd(int n) const {
+        return n < 0 || static_cast<std::size_t>(n) >= parameters.size() ||
+               parameters[static_cast<std::size_t>(n)].character == SelectCharacter::End;
+    }
+
+    static void Describe(platform::TypeBuilder<TextEvent>& t) {
+        t.field("event_name", &TextEvent::event_name);
+        t.field("text_log", &TextEvent::text_log);
+        t.field("parameters", &TextEvent::parameters);
+    }
+};
+
+}  // namespace hoshi

@@ -1,0 +1,176 @@
+#include "engine/panels/BtnManager.h"
+
+#include "engine/frame/Cue.h"
+#include "engine/frame/GameEngine.h"
+#include "engine/items/ItemManager.h"
+#include "platform/log/Debug.h"
+#include "platform/scene/SceneObject.h"
+
+namespace hoshi {
+
+using platform::Debug;
+
+namespace {
+
+const char* Flag(bool value) { return value ? "True" : "False"; }
+
+}  // namespace
+
+void BtnManager::Describe(platform::TypeBuilder<BtnManager>& t) {
+    t.field("game", &BtnManager::game);
+    t.op("BtnMoveLeft", &BtnManager::BtnMoveLeft);
+    t.op("BtnMoveRight", &BtnManager::BtnMoveRight);
+    t.op("BtnMoveCenter", &BtnManager::BtnMoveCenter);
+    t.op("BtnBack", &BtnManager::BtnBack);
+    t.op("BtnClose", &BtnManager::BtnClose);
+    t.op("BtnTap", &BtnManager::BtnTap);
+    t.op("BtnItemSelect", &BtnManager::BtnItemSelect);
+    t.op("BtnMenuShow", &BtnManager::BtnMenuShow);
+    t.op("BtnMenuClose", &BtnManager::BtnMenuClose);
+    t.op("BtnHintMenuShow", &BtnManager::BtnHintMenuShow);
+    t.op("BtnHintMenuClose", &BtnManager::BtnHintMenuClose);
+    t.op("BtnBackLogShow", &BtnManager::BtnBackLogShow);
+    t.op("BtnBackLogClose", &BtnManager::BtnBackLogClose);
+    t.op("BtnClear", &BtnManager::BtnClear);
+    t.op("BtnTitle", &BtnManager::BtnTitle);
+    t.op("BtnSelect", &BtnManager::BtnSelect);
+    t.op("BtnNext", &BtnManager::BtnNext);
+    t.op("BtnRetry", &BtnManager::BtnRetry);
+    t.op("BtnCharaBtn", &BtnManager::BtnCharaBtn);
+    t.op("BtnMoreApp", &BtnManager::BtnMoreApp);
+    t.op("SystemLimiter", &BtnManager::SystemLimiter);
+}
+
+platform::Routine BtnManager::Limiter(bool BtnManager::*flag, float seconds) {
+    this->*flag = true;
+    co_await platform::WaitSeconds{seconds};
+    this->*flag = false;
+}
+
+void BtnManager::Limit(bool BtnManager::*flag) { StartRoutine(Limiter(flag, kLimit)); }
+
+GameEngine* BtnManager::Game(const char* button) const {
+    if (!game) Debug::LogError(std::string("BtnManager on ") + Object()->Path() + " has no game wired: " + button + " does nothing");
+    return game;
+}
+
+void BtnManager::Move(const char* button, const std::string& direction) {
+    if (bottom_limiter) return;
+    if (GameEngine* g = Game(button)) g->LocationMove(direction);
+    Limit(&BtnManager::bottom_limiter);
+}
+
+void BtnManager::BtnMoveLeft() { Move("BtnMoveLeft", "left"); }
+void BtnManager::BtnMoveRight() { Move("BtnMoveRight", "right"); }
+void BtnManager::BtnMoveCenter() { Move("BtnMoveCenter", "center"); }
+
+void BtnManager::BackOrClose(const char* button) {
+    Cue::Play("select");
+    Debug::Log(std::string("bottom_limiter ") + button + " == " + Flag(bottom_limiter));
+    if (bottom_limiter) return;
+    if (GameEngine* g = Game(button)) {
+        g->UpscreenBack();
+        g->BackBtnAction();
+    }
+    Limit(&BtnManager::bottom_limiter);
+}
+
+void BtnManager::BtnBack() { BackOrClose("BtnBack"); }
+void BtnManager::BtnClose() { BackOrClose("BtnClose"); }
+
+void BtnManager::BtnTap() {
+    Cue::Play("select");
+    Debug::Log(std::string("bottom_limiter BtnTap == ") + Flag(bottom_limiter));
+    if (bottom_limiter) return;
+    if (GameEngine* g = Game("BtnTap")) {
+        g->TextChange();
+        g->TapBtnAction("");
+    }
+    Limit(&BtnManager::bottom_limiter);
+}
+
+void BtnManager::BtnItemSelect(platform::SceneObject* item_box) {
+    const int slot = item_box ? ItemManager::SlotIndex(item_box->Name()) : -1;
+    Cue::Play("select");
+    if (top_limiter || item_limiter) return;
+    if (GameEngine* g = Game("BtnItemSelect")) g->ItemSelect(slot);
+    Limit(&BtnManager::top_limiter);
+}
+
+void BtnManager::BtnMenuShow() {
+    if (top_limiter) return;
+    Cue::Play("select");
+    if (GameEngine* g = Game("BtnMenuShow")) g->MenuShow();
+    Limit(&BtnManager::top_limiter);
+}
+
+void BtnManager::BtnMenuClose() {
+    Cue::Play("select");
+    if (system_limiter) return;
+    if (GameEngine* g = Game("BtnMenuClose")) g->MenuClose();
+    Limit(&BtnManager::system_limiter);
+}
+
+void BtnManager::BtnHintMenuShow() {
+    if (top_limiter) return;
+    Cue::Play("select");
+    if (GameEngine* g = Game("BtnHintMenuShow")) g->HintMenuShow();
+    Limit(&BtnManager::top_limiter);
+}
+
+void BtnManager::BtnHintMenuClose() {
+    Cue::Play("select");
+    if (system_limiter) return;
+    if (GameEngine* g = Game("BtnHintMenuClose")) g->HintMenuClose();
+    Limit(&BtnManager::system_limiter);
+}
+
+void BtnManager::BtnBackLogShow() {
+    if (system_limiter) return;
+    if (GameEngine* g = Game("BtnBackLogShow")) g->BackLogShow();
+    Limit(&BtnManager::system_limiter);
+}
+
+void BtnManager::BtnBackLogClose() {
+    if (system_limiter) return;
+    if (GameEngine* g = Game("BtnBackLogClose")) g->BackLogClose();
+    Limit(&BtnManager::system_limiter);
+}
+
+// The second press still sounds; ShowJoint releases the limiter.
+void BtnManager::BtnClear() {
+    Cue::Stop("select", 1);
+    Cue::Play("select");
+    Debug::Log("BtnClear");
+    if (system_limiter) return;
+    Debug::Log("BtnClear  1system_limiter");
+    system_limiter = true;
+    if (GameEngine* g = Game("BtnClear")) g->StartRoutine(g->ShowJoint());
+}
+
+void BtnManager::LeaveScene(const char* button, const char* target) {
+    if (system_limiter) return;
+    Cue::Play("select");
+    system_limiter = true;
+    if (GameEngine* g = Game(button)) g->StartRoutine(g->SceneMove(target));
+}
+
+void BtnManager::BtnTitle() { LeaveScene("BtnTitle", "Title"); }
+void BtnManager::BtnSelect() { LeaveScene("BtnSelect", "Select"); }
+void BtnManager::BtnNext() { LeaveScene("BtnNext", "Next"); }
+void BtnManager::BtnRetry() { LeaveScene("BtnRetry", "Retry"); }
+
+void BtnManager::BtnCharaBtn() {
+    Cue::Play("select");
+    if (system_limiter) return;
+    Limit(&BtnManager::system_limiter);
+}
+
+void BtnManager::BtnMoreApp() {
+    if (system_limiter) return;
+    Limit(&BtnManager::system_limiter);
+}
+
+void BtnManager::SystemLimiter() { system_limiter = true; }
+
+}  // namespace hoshi
