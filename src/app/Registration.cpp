@@ -39,6 +39,7 @@
 #include "engine/frame/UpscreenManager.h"
 #include "engine/dialogue/chara_eye.h"
 #include "engine/ports/HintTextPort.h"
+#include "net/MainController.h"
 #include "platform/input/BoxCollider.h"
 #include "platform/input/BoxCollider2D.h"
 #include "platform/input/Camera.h"
@@ -58,6 +59,8 @@
 #include "platform/ui/TweenPosition.h"
 #include "platform/ui/TweenRotation.h"
 #include "platform/ui/TweenScale.h"
+#include "sound/SoundManager.h"
+#include "sound/SoundToggles.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/Widget.h"
 #include "stages/DialInput.h"
@@ -197,6 +200,11 @@ void RegisterAllTypes() {
     r.Add<chara_eye>("chara_eye");
     r.Add<UI_BackLog>("UI_BackLog");
     r.Add<UICharacters>("UICharacters");
+
+    // Sound and the app configuration.
+    r.Add<SoundManager>("SoundManager");
+    r.Add<SoundToggles>("SoundToggles");
+    r.Add<MainController>("MainController");
 
     // The common stage controller and the stage controllers.
     r.Add<GameManager::CommonUpObj>("GameManager.CommonUpObj");
