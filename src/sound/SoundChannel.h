@@ -27,6 +27,8 @@ public:
     // Sounding: started, not ended, not stopped, not paused.
     bool IsPlaying() const;
     bool Paused() const { return paused_; }
+    // Playing or paused: not free for another clip.
+    bool Busy() const { return IsPlaying() || paused_; }
 
     // Clamped to 0–1.
     void SetVolume(float volume);

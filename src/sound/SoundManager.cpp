@@ -314,7 +314,9 @@ void SoundManager::UpdateEffects() {
         channel.SetMute(volumeSE.mute);
         if (!channel.HasClip() || isPause) continue;
         channel.SetVolume(Factor(channel.Clip()) * volumeSE.vol);
-        if (channel.IsPlaying()) continue;
+        // Busy, not just playing: a channel paused by MuteOn waits for its resume, which comes
+        // after this step, and must not count as finished meanwhile.
+        if (channel.Busy()) continue;
         auto remaining = countDic.find(channel.Clip());
         if (remaining == countDic.end() || remaining->second <= 0) continue;
         if (remaining->second - 1 <= 0) {
@@ -340,7 +342,7 @@ void SoundManager::StartQueuedEffect() {
         return;
     }
     for (SoundChannel& channel : seSources) {
-        if (channel.IsPlaying()) continue;
+        if (channel.Busy()) continue;  // a paused channel is kept for its resume
         channel.SetClip(name);
         channel.SetVolume(Factor(name) * volumeSE.vol);
         channel.SetMute(volumeSE.mute);
