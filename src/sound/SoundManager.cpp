@@ -350,7 +350,7 @@ void SoundManager::StartQueuedEffect() {
         countDic[name] = requested > 0 ? requested : loopCountSettingDic[name];
         return;
     }
-    Debug::Log("SoundManager: every effect channel is busy; " + name + " dropped");
+    // Every channel busy: the request is dropped, silently (a busy scene would log it each frame).
 }
 
 }  // namespace hoshi

@@ -42,7 +42,6 @@ TEST_F(SoundManagerTest, TheSixteenthRequestWhileEveryChannelIsBusyIsDropped) {
     Frames(1);
     EXPECT_EQ(Plays("get"), 0);
     EXPECT_TRUE(sound.Requests().empty()) << "dropped, not kept for later";
-    EXPECT_TRUE(log.Contains("every effect channel is busy; get dropped"));
 }
 
 TEST_F(SoundManagerTest, AnEffectPlaysItsRepeatCountThenLetsGoOfItsChannel) {
