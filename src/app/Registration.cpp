@@ -69,6 +69,8 @@
 #include "stages/stage00/Manager00.h"
 #include "stages/stage01/InputSt01.h"
 #include "stages/stage01/Manager01.h"
+#include "stages/stage02/InputSt02.h"
+#include "stages/stage02/Manager02.h"
 #include "widgets/BaseObject.h"
 #include "widgets/CameraRange.h"
 #include "widgets/CollisionBase.h"
@@ -222,6 +224,14 @@ void RegisterAllTypes() {
     r.Add<Manager01::St01ColObj>("Manager01.St01ColObj");
     r.Add<Manager01::St01TweenObj>("Manager01.St01TweenObj");
     r.Add<Manager01>("Manager01");
+
+    // Stage 2.
+    r.Add<InputSt02>("InputSt02");
+    r.Add<Manager02::St02Obj>("Manager02.St02Obj");
+    r.Add<Manager02::St02UpObj>("Manager02.St02UpObj");
+    r.Add<Manager02::St02ColObj>("Manager02.St02ColObj");
+    r.Add<Manager02::St02TweenObj>("Manager02.St02TweenObj");
+    r.Add<Manager02>("Manager02");
 }
 
 }  // namespace hoshi
