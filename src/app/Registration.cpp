@@ -5,6 +5,7 @@
 #include "app/demo/FrameTryout.h"
 #include "core/AddEventDelegate.h"
 #include "core/AddEventSystem.h"
+#include "core/SimpleSaveSystem.h"
 #include "effects/ImageFade.h"
 #include "effects/SpriteController.h"
 #include "engine/panels/BtnManager.h"
@@ -39,6 +40,9 @@
 #include "engine/frame/UpscreenManager.h"
 #include "engine/dialogue/chara_eye.h"
 #include "engine/ports/HintTextPort.h"
+#include "net/AppliDataTransmission.h"
+#include "net/DataTransmission.h"
+#include "net/InstallCheck.h"
 #include "platform/input/BoxCollider.h"
 #include "platform/input/BoxCollider2D.h"
 #include "platform/input/Camera.h"
@@ -148,6 +152,14 @@ void RegisterAllTypes() {
     r.Add<ContactEventTrigger>("ContactEventTrigger");
     r.Add<CollisionBase>("CollisionBase");
     r.Add<AddEventDelegate>("AddEventDelegate");
+
+    // Persistence and telemetry.
+    r.Add<SimpleSaveSystem::SaveData>("SimpleSaveSystem.SaveData");
+    r.Add<SimpleSaveSystem>("SimpleSaveSystem");
+    r.Add<InstallCheck>("InstallCheck");
+    r.Add<DataTransmission>("DataTransmission");
+    AppliDataTransmission::RegisterEnums();
+    r.Add<AppliDataTransmission>("AppliDataTransmission");
     ObjectLiner::RegisterEnums();
     r.Add<ObjectLiner>("ObjectLiner");
     r.Add<BaseObject>("BaseObject");
