@@ -21,8 +21,9 @@ void SimpleSaveSystem::Describe(platform::TypeBuilder<SimpleSaveSystem>& t) {
     t.op("LoadGame", &SimpleSaveSystem::LoadGame);
 }
 
-void SimpleSaveSystem::SaveGame() {
-    const int stage = GameEngine::StageNum();
+void SimpleSaveSystem::SaveGame() { SaveChapter(GameEngine::StageNum()); }
+
+void SimpleSaveSystem::SaveChapter(int stage) {
     if (stage < 1 || stage > 5) return;
     auto& prefs = platform::PrefStore::Default();
     const std::string key = PrefKeys::Chapter(stage);

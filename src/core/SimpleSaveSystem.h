@@ -23,8 +23,10 @@ public:
 
     static void Describe(platform::TypeBuilder<SimpleSaveSystem>& t);
 
-    // Adds one to this stage's chapter counter; nothing outside stages 1–5.
+    // Adds one to the running stage's chapter counter (SaveChapter of the stage number).
     void SaveGame();
+    // Adds one to `stage`'s chapter counter; nothing outside stages 1–5.
+    static void SaveChapter(int stage);
     // Hides every stage object, shows the chapter's own, waits a frame. A chapter count with no
     // entry in `save` shows nothing more, with a log line.
     platform::Routine LoadGame(int stage_num);

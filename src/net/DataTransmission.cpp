@@ -65,6 +65,9 @@ platform::Routine DataTransmission::IPostRequest(std::string url, std::vector<Po
     if (!client) co_return;
     HttpForm form;
     form.Add("hash", prefs.GetString(PrefKeys::Cookie)).Add("os", Constans::Os).Add("aid", GetAID());
+    std::string sent;
+    for (const PostData& record : postdata) sent += " " + record.Text();
+    Debug::Log("DataTransmission-->IPostRequest：" + WithoutQuery(url) + sent);
     for (const PostData& record : postdata) {
         if (const auto* text = std::get_if<std::string>(&record.value))
             form.Add(record.key, *text);
