@@ -25,6 +25,9 @@ public:
 
     HttpClient();
     ~HttpClient() override;
+    // The client of the running game (the one made last, until it is destroyed); null in a
+    // run without one. Game services reach the network through it.
+    static HttpClient* Current();
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
