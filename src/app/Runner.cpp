@@ -10,6 +10,7 @@
 
 #include "app/GamePlayCommands.h"
 #include "app/PlayDriver.h"
+#include "ads/AdDataService.h"
 #include "app/Registration.h"
 #include "core/CryptError.h"
 #include "net/ClearReportService.h"
@@ -59,6 +60,7 @@ struct Session {
     Engine engine;
     HttpClient http;
     ClearReportService clear_report;
+    AdDataService ad_data;
     Input input;
     ContactSystem contacts;
     std::unique_ptr<Audio> audio;

@@ -21,7 +21,7 @@ namespace hoshi::platform {
 // with status 0 and an error text saying so.
 class HttpClient : public FrameSystem {
 public:
-    static constexpr long kMaxRedirects = 5;
+    static constexpr long kMaxRedirects = 10;
 
     HttpClient();
     ~HttpClient() override;
