@@ -67,14 +67,29 @@
 #include "platform/ui/Widget.h"
 #include "sound/SoundManager.h"
 #include "sound/SoundToggles.h"
+#include "stages/ConfirmSequenceInput.h"
 #include "stages/DialInput.h"
+#include "stages/KanaPanelInput.h"
 #include "stages/LoftShelf.h"
+#include "stages/PressSequenceInput.h"
 #include "stages/Scr01Shelf.h"
 #include "stages/stage00/Manager00.h"
 #include "stages/stage01/InputSt01.h"
 #include "stages/stage01/Manager01.h"
 #include "stages/stage02/InputSt02.h"
 #include "stages/stage02/Manager02.h"
+#include "stages/stage03/BoxInputSt03.h"
+#include "stages/stage04/BucketInputSt04.h"
+#include "stages/stage04/LockerInputSt04.h"
+#include "stages/stage05/BookInputSt05.h"
+#include "stages/stage05/ShelfInputSt05.h"
+#include "stages/stage05/St05PassInput.h"
+#include "stages/stage06/BoxInputSt06.h"
+#include "stages/stage07/JomaeInputSt07.h"
+#include "stages/stage07/St07PassInput.h"
+#include "stages/stage07/TourouInputSt07.h"
+#include "stages/stage08/BoxInputSt08.h"
+#include "stages/stage08/ScreenInputSt08.h"
 #include "widgets/BaseObject.h"
 #include "widgets/CameraRange.h"
 #include "widgets/CollisionBase.h"
@@ -231,6 +246,22 @@ void RegisterAllTypes() {
     r.Add<Scr01Shelf>("Scr01Shelf");
     r.Add<DialInput>("DialInput");
     r.Add<InputSt01>("InputSt01");
+    // The puzzle input families and their members in the later stages.
+    r.Add<ConfirmSequenceInput>("ConfirmSequenceInput");
+    r.Add<PressSequenceInput>("PressSequenceInput");
+    r.Add<KanaPanelInput>("KanaPanelInput");
+    r.Add<BoxInputSt03>("BoxInputSt03");
+    r.Add<BucketInputSt04>("BucketInputSt04");
+    r.Add<LockerInputSt04>("LockerInputSt04");
+    r.Add<BookInputSt05>("BookInputSt05");
+    r.Add<ShelfInputSt05>("ShelfInputSt05");
+    r.Add<St05PassInput>("St05PassInput");
+    r.Add<BoxInputSt06>("BoxInputSt06");
+    r.Add<JomaeInputSt07>("JomaeInputSt07");
+    r.Add<St07PassInput>("St07PassInput");
+    r.Add<TourouInputSt07>("TourouInputSt07");
+    r.Add<BoxInputSt08>("BoxInputSt08");
+    r.Add<ScreenInputSt08>("ScreenInputSt08");
     r.Add<Manager01::St01Obj>("Manager01.St01Obj");
     r.Add<Manager01::St01UpObj>("Manager01.St01UpObj");
     r.Add<Manager01::St01ColObj>("Manager01.St01ColObj");
