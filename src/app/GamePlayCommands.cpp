@@ -9,7 +9,7 @@
 #include "platform/frame/Engine.h"
 #include "platform/log/Debug.h"
 #include "platform/prefs/PrefStore.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/loading/SceneManager.h"
 
 namespace hoshi {
 namespace {

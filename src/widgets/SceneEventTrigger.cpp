@@ -1,7 +1,7 @@
 #include "widgets/SceneEventTrigger.h"
 
 #include "platform/core/Time.h"
-#include "platform/input/HitTest.h"
+#include "platform/space/Picking.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneObject.h"
 

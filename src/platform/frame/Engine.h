@@ -5,7 +5,7 @@
 
 #include "platform/frame/FrameSystem.h"
 #include "platform/routine/RoutineScheduler.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/loading/SceneManager.h"
 
 namespace hoshi::platform {
 

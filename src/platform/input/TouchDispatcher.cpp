@@ -3,7 +3,7 @@
 #include <exception>
 #include <vector>
 
-#include "platform/input/HitTest.h"
+#include "platform/space/Picking.h"
 #include "platform/input/PointerHandler.h"
 #include "platform/log/Debug.h"
 #include "platform/scene/SceneObject.h"

@@ -4,8 +4,8 @@
 
 #include "platform/device/AppFocus.h"
 #include "platform/input/Input.h"
+#include "platform/input/TextEntry.h"
 #include "platform/render/Renderer.h"
-#include "platform/ui/InputField.h"
 
 namespace hoshi::platform {
 
@@ -16,14 +16,14 @@ bool WindowEventPump::Pump() {
             case SDL_QUIT: return false;
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_ESCAPE) return false;
-                if (auto* field = InputField::Focus()) {
+                if (auto* field = TextEntry::Focus()) {
                     if (e.key.keysym.sym == SDLK_BACKSPACE) field->Backspace();
                 } else if (e.key.keysym.sym == SDLK_s && !e.key.repeat) {
                     input_.QueueShake();
                 }
                 break;
             case SDL_TEXTINPUT:
-                if (auto* field = InputField::Focus()) field->Type(e.text.text);
+                if (auto* field = TextEntry::Focus()) field->Type(e.text.text);
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT)

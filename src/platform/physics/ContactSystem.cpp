@@ -4,13 +4,13 @@
 #include <variant>
 
 #include "platform/frame/Engine.h"
-#include "platform/input/BoxCollider.h"
-#include "platform/input/BoxCollider2D.h"
+#include "platform/space/BoxCollider.h"
+#include "platform/space/BoxCollider2D.h"
 #include "platform/physics/ContactHandler.h"
 #include "platform/physics/Overlap.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/loading/SceneManager.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/ui/DrawOrder.h"
+#include "platform/space/DrawOrder.h"
 
 namespace hoshi::platform {
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/input/CameraView.h"
+#include "platform/space/CameraView.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/Component.h"
 

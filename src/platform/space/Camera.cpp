@@ -1,4 +1,4 @@
-#include "platform/input/Camera.h"
+#include "platform/space/Camera.h"
 
 #include "platform/frame/Engine.h"
 #include "platform/scene/SceneObject.h"

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "platform/core/Math.h"
-#include "platform/input/CameraView.h"
-#include "platform/input/Ray.h"
+#include "platform/space/CameraView.h"
+#include "platform/space/Ray.h"
 
 namespace hoshi::platform {
 

@@ -1,12 +1,12 @@
-#include "platform/input/HitTest.h"
+#include "platform/space/Picking.h"
 
 #include <algorithm>
 
 #include "platform/frame/Engine.h"
-#include "platform/input/BoxCollider.h"
-#include "platform/input/BoxCollider2D.h"
-#include "platform/input/Camera.h"
-#include "platform/ui/DrawOrder.h"
+#include "platform/space/BoxCollider.h"
+#include "platform/space/BoxCollider2D.h"
+#include "platform/space/Camera.h"
+#include "platform/space/DrawOrder.h"
 
 namespace hoshi::platform {
 namespace {
