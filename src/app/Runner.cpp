@@ -11,19 +11,14 @@
 #include "app/GamePlayCommands.h"
 #include "app/PlayDriver.h"
 #include "app/Registration.h"
-#include "platform/audio/Audio.h"
-#include "platform/audio/SdlMixerBackend.h"
-#include "platform/audio/SilentAudioBackend.h"
+#include "app/Session.h"
 #include "platform/device/AppFocus.h"
 #include "platform/device/Reachability.h"
-#include "platform/device/ScreenCapture.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/frame/Engine.h"
-#include "platform/http/HttpClient.h"
 #include "platform/input/Input.h"
 #include "platform/input/WindowEventPump.h"
 #include "platform/log/Debug.h"
-#include "platform/physics/ContactSystem.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/reflect/ContentError.h"
 #include "platform/render/SurfaceRenderer.h"
@@ -31,8 +26,6 @@
 #include "platform/settings/Folders.h"
 #include "platform/settings/Settings.h"
 #include "platform/settings/SettingsError.h"
-#include "platform/ui/RenderSystem.h"
-#include "platform/ui/UiSystem.h"
 
 namespace hoshi {
 namespace {
@@ -47,52 +40,6 @@ struct Options {
     std::string script;
     std::string screenshots;
     std::string data_dir, cache_dir, assets = "content", settings_file, server;
-};
-
-// Everything a run needs once the renderer exists, in the order it must be built and torn down.
-struct Session {
-    Engine engine;
-    HttpClient http;
-    Input input;
-    ContactSystem contacts;
-    std::unique_ptr<Audio> audio;
-    UiSystem ui;
-    RenderSystem render;
-
-    Session(const EngineOptions& options, bool headless, Renderer& renderer)
-        : engine(options), render(renderer, engine.Scenes()) {
-        engine.AddSystem(&http);
-        engine.AddSystem(&input);
-        std::unique_ptr<AudioBackend> backend;
-        if (headless)
-            backend = std::make_unique<SilentAudioBackend>();
-        else
-            backend = std::make_unique<SdlMixerBackend>();
-        try {
-            audio = std::make_unique<Audio>(CueTable::Load((fs::path(options.assets_dir) / "sound" / "cues.json").string()),
-                                            std::move(backend));
-            engine.AddSystem(audio.get());
-        } catch (const ContentError& e) {
-            Debug::LogError(std::string("no sound: ") + e.what());
-        }
-        engine.AddSystem(&ui);
-        // After the toolkit, so contacts see where this frame's tweens moved things.
-        engine.AddSystem(&contacts);
-        render.draw_only_for_captures = headless;
-        engine.AddSystem(&render);
-        ScreenCapture::SetCaptureFunction([&renderer](const std::string& path) { return renderer.SaveScreenshot(path); });
-    }
-    ~Session() {
-        ScreenCapture::SetCaptureFunction({});
-        ScreenCapture::Clear();
-        engine.Scenes().TearDownAll();
-        engine.RemoveSystem(&render);
-        engine.RemoveSystem(&contacts);
-        engine.RemoveSystem(&ui);
-        if (audio) engine.RemoveSystem(audio.get());
-        engine.RemoveSystem(&input);
-        engine.RemoveSystem(&http);
-    }
 };
 
 // Folders, settings, log file, preference store. Returns false (after saying why) when the
