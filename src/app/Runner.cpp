@@ -111,11 +111,14 @@ int RunWindow(const Options& o, const std::string& scene) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     const auto start = last;
-    while (events.Pump()) {
+    double wait = 0;
+    while (events.Pump(wait)) {
         const auto now = Clock::now();
         session.engine.StepRealTime(std::chrono::duration<double>(now - last).count());
         last = now;
         if (o.seconds >= 0 && std::chrono::duration<double>(now - start).count() >= o.seconds) break;
+        // Until the next step is due, less what this step took; an event wakes the loop sooner.
+        wait = session.engine.UntilNextStep() - std::chrono::duration<double>(Clock::now() - now).count();
     }
     return 0;
 }
