@@ -24,7 +24,7 @@
 #include "engine/ports/AdBannerPort.h"
 #include "platform/frame/Engine.h"
 #include "platform/frame/FrameQueue.h"
-#include "platform/input/BoxCollider2D.h"
+#include "platform/space/BoxCollider2D.h"
 #include "platform/log/Debug.h"
 
 namespace hoshi {
@@ -112,7 +112,7 @@ void GameEngine::InitManagers() {
          {"up_screen", up_screen != nullptr}, {"clear", clear != nullptr}}};
     for (auto& [field, present] : wired)
         if (!present) Debug::LogError("GameEngine on " + Object()->Path() + " has no " + field + " wired");
-    if (ui) ui->InitUI();
+    if (ui) ui->InitUI(stage_num);
     if (screen) screen->InitScreen();
     if (up_screen) up_screen->InitUpscreen();
     if (item) item->InitItem();
@@ -383,8 +383,8 @@ Routine GameEngine::StageClear() {
     if (bottom_fade) StartRoutine(bottom_fade->FadeReverse(0.5f));
     co_await WaitSeconds{0.5f};
     if (clear) {
-        StartRoutine(clear->ServerSend());
-        clear->StageSave();
+        StartRoutine(clear->ServerSend(stage_num));
+        clear->StageSave(stage_num);
     }
     if (UI_Clear* panel = ui ? ui->clear : nullptr)
         co_await panel->ClearShow(stage_num);
@@ -397,7 +397,7 @@ Routine GameEngine::ShowJoint() {
     if (btn) btn->system_limiter = false;
     if (UI_Joint* joint = Joint("ShowJoint")) {
         SetShown(joint->obj, true);
-        joint->StageNumChanger();
+        joint->StageNumChanger(stage_num);
     }
     isjoint = true;
     Banner().RectBannerShow();

@@ -41,6 +41,7 @@ void Input::Shake() {
 
 void Input::ProcessInput() {
     down_ = up_ = false;
+    press_hit_ = {};
     const Vec2 before = position_;
     std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
     for (Touch& t : touches_) {
@@ -59,6 +60,8 @@ void Input::ProcessInput() {
         Apply(e);
     }
     delta_ = position_ - before;
+    for (Touch& t : touches_)
+        if (t.phase == TouchPhase::Stationary) t.hit = HitTestTap(t.position);
 }
 
 Touch* Input::HeldTouch() {
@@ -73,8 +76,9 @@ void Input::Apply(const Event& e) {
             if (held_) return;
             held_ = down_ = true;
             position_ = e.position;
-            touches_.push_back({next_finger_++, e.position, {}, TouchPhase::Began});
-            dispatcher_.Press(e.position);
+            press_hit_ = HitTestTap(e.position);
+            touches_.push_back({next_finger_++, e.position, {}, TouchPhase::Began, press_hit_});
+            dispatcher_.Press(press_hit_);
             return;
         case Event::Kind::Move:
             position_ = e.position;
@@ -84,27 +88,32 @@ void Input::Apply(const Event& e) {
                     t->delta = t->delta + step;
                     if (t->delta.x != 0 || t->delta.y != 0) t->phase = TouchPhase::Moved;
                 }
-                dispatcher_.Move(e.position, step);
+                t->hit = HitTestTap(e.position);
+                dispatcher_.Move(step, t->hit);
             }
             return;
-        case Event::Kind::Release:
+        case Event::Kind::Release: {
             if (!held_) return;
             position_ = e.position;
+            const TapHit at = HitTestTap(e.position);
             if (Touch* t = HeldTouch()) {
                 t->position = e.position;
                 t->delta = t->delta + step;
                 t->phase = TouchPhase::Ended;
+                t->hit = at;
             }
             held_ = false;
             up_ = true;
-            dispatcher_.Release(e.position);
+            dispatcher_.Release(at);
             return;
+        }
     }
 }
 
 bool Input::GetMouseButtonDown(int button) { return button == 0 && g_input && g_input->down_; }
 bool Input::GetMouseButton(int button) { return button == 0 && g_input && g_input->held_; }
 bool Input::GetMouseButtonUp(int button) { return button == 0 && g_input && g_input->up_; }
+TapHit Input::PressHit() { return g_input ? g_input->press_hit_ : TapHit{}; }
 Vec2 Input::MousePosition() { return g_input ? g_input->position_ : Vec2{}; }
 Vec2 Input::PointerDelta() { return g_input ? g_input->delta_ : Vec2{}; }
 int Input::TouchCount() { return static_cast<int>(Touches().size()); }

@@ -15,6 +15,10 @@ struct Touch {
     Vec2 position;  // virtual screen
     Vec2 delta;     // movement this frame; zero in the frame it began
     TouchPhase phase = TouchPhase::Began;
+    // What the touch lands on this frame (HitTestTap, resolved once by Input at each press,
+    // move and release, and once a frame for a touch that stays still). Read it instead of
+    // hit-testing the position again.
+    TapHit hit;
 };
 
 // The pointer, the touches and the shake input, read in step 4 of every frame.
@@ -53,6 +57,8 @@ public:
     static bool GetMouseButton(int button);      // held at the end of this frame
     static bool GetMouseButtonUp(int button);    // released this frame
     static Vec2 MousePosition();
+    // What the press of this frame landed on (while GetMouseButtonDown); nothing otherwise.
+    static TapHit PressHit();
     // Pointer movement since the previous frame.
     static Vec2 PointerDelta();
     static int TouchCount();
@@ -76,6 +82,7 @@ private:
     bool up_ = false;
     Vec2 position_;
     Vec2 delta_;
+    TapHit press_hit_;
     Vec3 acceleration_;
     std::vector<Touch> touches_;
     int next_finger_ = 0;

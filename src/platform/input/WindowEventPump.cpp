@@ -2,28 +2,34 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/device/AppFocus.h"
 #include "platform/input/Input.h"
+#include "platform/input/TextEntry.h"
 #include "platform/render/Renderer.h"
-#include "platform/ui/InputField.h"
 
 namespace hoshi::platform {
 
-bool WindowEventPump::Pump() {
+bool WindowEventPump::Pump(double wait_seconds) {
+    // Sleeping in the wait is what keeps an idle window off the processor; rounding up wakes
+    // at most a millisecond after the next step is due, never spinning before it.
+    const int wait_ms = static_cast<int>(std::ceil(std::max(0.0, wait_seconds) * 1000));
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    for (bool got = wait_ms > 0 ? SDL_WaitEventTimeout(&e, wait_ms) : SDL_PollEvent(&e); got; got = SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT: return false;
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_ESCAPE) return false;
-                if (auto* field = InputField::Focus()) {
+                if (auto* field = TextEntry::Focus()) {
                     if (e.key.keysym.sym == SDLK_BACKSPACE) field->Backspace();
                 } else if (e.key.keysym.sym == SDLK_s && !e.key.repeat) {
                     input_.QueueShake();
                 }
                 break;
             case SDL_TEXTINPUT:
-                if (auto* field = InputField::Focus()) field->Type(e.text.text);
+                if (auto* field = TextEntry::Focus()) field->Type(e.text.text);
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT)

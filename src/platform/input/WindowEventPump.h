@@ -6,7 +6,7 @@ class AppFocus;
 class Input;
 class Renderer;
 
-// Reads the window's events once a frame and hands them on: pointer and touch events to the
+// Reads the window's events between frames and hands them on: pointer and touch events to the
 // input layer in virtual coordinates, window visibility and focus to the app-focus tracker,
 // typed text and Backspace to the focused text field, the shake key (S, while no field has
 // the focus) to the shake input.
@@ -15,8 +15,9 @@ public:
     WindowEventPump(const Renderer& renderer, Input& input, AppFocus& focus)
         : renderer_(renderer), input_(input), focus_(focus) {}
 
-    // False once the player closed the window (or pressed Escape).
-    bool Pump();
+    // Waits up to `wait_seconds` for the first event (0: none, just look), then hands on every
+    // queued event. False once the player closed the window (or pressed Escape).
+    bool Pump(double wait_seconds);
 
 private:
     const Renderer& renderer_;

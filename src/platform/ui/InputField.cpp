@@ -69,18 +69,13 @@ void InputField::Changed(std::string text) {
     on_change.Invoke();
 }
 
-Ref<InputField>& InputField::FocusRef() {
-    static Ref<InputField> focus;
-    return focus;
-}
-
-InputField* InputField::Focus() { return FocusRef().Get(); }
+InputField* InputField::Focus() { return dynamic_cast<InputField*>(TextEntry::Focus()); }
 
 void InputField::SetFocus(bool focused) {
     if (focused)
-        FocusRef() = Ref<InputField>(this);
+        TextEntry::SetFocus(this, this);
     else if (Focused())
-        FocusRef() = Ref<InputField>();
+        TextEntry::SetFocus(nullptr, nullptr);
 }
 
 void InputField::OnDisable() { SetFocus(false); }

@@ -2,9 +2,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/Ref.h"
 #include "platform/input/PointerHandler.h"
 #include "platform/input/TapOperations.h"
+#include "platform/input/TextEntry.h"
 #include "platform/reflect/EventSlot.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/Component.h"
@@ -17,7 +17,7 @@ class Label;
 // typed text goes to the focused field. `value` is shown on `label` (when set) and
 // `on_change` is invoked after each change. `character_limit` counts code points; 0 is no
 // limit.
-class InputField : public Component, public PointerHandler, public TapOperations {
+class InputField : public Component, public PointerHandler, public TapOperations, public TextEntry {
 public:
     std::string value;
     Label* label = nullptr;
@@ -28,9 +28,9 @@ public:
 
     void SetValue(const std::string& text);
     // Appends UTF-8 text, as far as the limit lets it.
-    void Type(std::string_view text);
+    void Type(std::string_view text) override;
     // Removes the last code point.
-    void Backspace();
+    void Backspace() override;
 
     bool Focused() const { return Focus() == this; }
     void SetFocus(bool focused);
@@ -46,7 +46,6 @@ public:
 
 private:
     void Changed(std::string text);
-    static Ref<InputField>& FocusRef();
 };
 
 }  // namespace hoshi::platform

@@ -9,7 +9,7 @@
 #include "engine/frame/ScreenManager.h"
 #include "engine/panels/UI_Fade.h"
 #include "engine/panels/UI_Toolbar.h"
-#include "platform/input/BoxCollider2D.h"
+#include "platform/space/BoxCollider2D.h"
 #include "platform/ui/Sprite2D.h"
 #include "platform/ui/TweenColor.h"
 
@@ -195,8 +195,8 @@ TEST_F(GameEngineTest, StageClearTimelineAndTheButtonsAfterIt) {
 
 TEST_F(GameEngineTest, ClearingAgainWritesTheSameProgress) {
     LoadFrameScene("Stage03");
-    Game().clear->StageSave();
-    Game().clear->StageSave();
+    Game().clear->StageSave(GameEngine::StageNum());
+    Game().clear->StageSave(GameEngine::StageNum());
     EXPECT_EQ(PrefStore::Default().GetString("ClearStage3"), "Clear");
     EXPECT_EQ(PrefStore::Default().GetInt("LastStage"), 3);
 }

@@ -1,4 +1,4 @@
-#include "platform/input/CameraView.h"
+#include "platform/space/CameraView.h"
 
 namespace hoshi::platform {
 

@@ -1,9 +1,9 @@
-#include "platform/ui/DrawOrder.h"
+#include "platform/space/DrawOrder.h"
 
 #include <algorithm>
 
-#include "platform/scene/SceneManager.h"
-#include "platform/ui/Widget.h"
+#include "platform/loading/SceneManager.h"
+#include "platform/space/DrawnArea.h"
 
 namespace hoshi::platform {
 namespace {
@@ -19,8 +19,8 @@ void Walk(SceneObject* o, std::vector<OrderedObject>& out, int& tree) {
 int CameraIndexOf(const SceneObject& object) { return object.Layer() == "UI" ? 1 : 0; }
 
 int DepthOf(const SceneObject& object) {
-    const Widget* w = object.GetComponent<Widget>();
-    return w ? w->depth : 0;
+    const DrawnArea* area = object.GetComponent<DrawnArea>();
+    return area ? area->DrawDepth() : 0;
 }
 
 std::vector<OrderedObject> ObjectsInDrawOrder(const SceneManager& scenes) {

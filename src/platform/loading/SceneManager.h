@@ -7,7 +7,7 @@
 
 #include "platform/core/Ref.h"
 #include "platform/scene/Scene.h"
-#include "platform/scene/SceneLoader.h"
+#include "platform/loading/SceneLoader.h"
 
 namespace hoshi::platform {
 

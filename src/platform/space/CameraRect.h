@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "platform/input/CameraView.h"
+#include "platform/space/CameraView.h"
 
 namespace hoshi::platform {
 

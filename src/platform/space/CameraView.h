@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/core/Math.h"
-#include "platform/input/Ray.h"
+#include "platform/space/Ray.h"
 #include "platform/render/Renderer.h"
 
 namespace hoshi::platform {

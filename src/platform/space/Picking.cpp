@@ -1,15 +1,17 @@
-#include "platform/input/HitTest.h"
+#include "platform/space/Picking.h"
 
 #include <algorithm>
 
 #include "platform/frame/Engine.h"
-#include "platform/input/BoxCollider.h"
-#include "platform/input/BoxCollider2D.h"
-#include "platform/input/Camera.h"
-#include "platform/ui/DrawOrder.h"
+#include "platform/space/BoxCollider.h"
+#include "platform/space/BoxCollider2D.h"
+#include "platform/space/Camera.h"
+#include "platform/space/DrawOrder.h"
 
 namespace hoshi::platform {
 namespace {
+
+std::size_t g_tap_count = 0;
 
 bool HasAreaAt(const SceneObject& object, Vec2 world) {
     for (BoxCollider2D* area : object.GetComponents<BoxCollider2D>())
@@ -49,14 +51,26 @@ std::optional<RaycastHit> Raycast(const Ray& ray) {
     return hits.front();
 }
 
-TapHit HitTestTap(Vec2 screen, const CameraView& ui, const CameraView& main) {
-    if (!OnVirtualScreen(screen)) return {};
-    if (SceneObject* o = HitTest2D(ui, screen)) return {TapHit::Kind::UI, o};
-    if (SceneObject* o = HitTest2D(main, screen)) return {TapHit::Kind::World2D, o};
+TapHit HitTestTap(Vec2 screen) {
+    ++g_tap_count;
+    Engine* engine = Engine::CurrentOrNull();
+    if (!engine || !OnVirtualScreen(screen)) return {};
+    const CameraView ui = Camera::UIView();
+    const CameraView main = Camera::MainView();
+    // One walk serves both 2D steps: the draw order puts the UI camera's objects last, so
+    // from the back they come first, then the main camera's.
+    const Vec2 on_ui = ui.ScreenToWorld(screen).xy();
+    const Vec2 on_main = main.ScreenToWorld(screen).xy();
+    const std::vector<OrderedObject> order = ObjectsInDrawOrder(engine->Scenes());
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        const bool is_ui = it->key.camera == 1;
+        if (HasAreaAt(*it->object, is_ui ? on_ui : on_main))
+            return {is_ui ? TapHit::Kind::UI : TapHit::Kind::World2D, it->object};
+    }
     if (auto hit = Raycast(main.ScreenPointToRay(screen))) return {TapHit::Kind::World3D, hit->object};
     return {};
 }
 
-TapHit HitTestTap(Vec2 screen) { return HitTestTap(screen, Camera::UIView(), Camera::MainView()); }
+std::size_t HitTestTapCount() { return g_tap_count; }
 
 }  // namespace hoshi::platform

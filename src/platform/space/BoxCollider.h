@@ -2,7 +2,7 @@
 #include <optional>
 
 #include "platform/core/Math.h"
-#include "platform/input/Ray.h"
+#include "platform/space/Ray.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/Component.h"
 

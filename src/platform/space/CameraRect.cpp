@@ -1,6 +1,6 @@
-#include "platform/ui/CameraRect.h"
+#include "platform/space/CameraRect.h"
 
-#include "platform/input/Camera.h"
+#include "platform/space/Camera.h"
 
 namespace hoshi::platform {
 

@@ -1,9 +1,9 @@
-#include "platform/input/BoxCollider2D.h"
+#include "platform/space/BoxCollider2D.h"
 
 #include <cmath>
 
 #include "platform/scene/SceneObject.h"
-#include "platform/ui/Widget.h"
+#include "platform/space/DrawnArea.h"
 
 namespace hoshi::platform {
 namespace {
@@ -22,8 +22,8 @@ Vec2 BoxCollider2D::EffectiveSize() const { return FromObject(size) ? Object()->
 
 Vec2 BoxCollider2D::LocalCenter() const {
     if (!FromObject(size)) return offset;
-    const Widget* w = Object()->GetComponent<Widget>();
-    return w ? w->LocalCenter() + offset : offset;
+    const DrawnArea* drawn = Object()->GetComponent<DrawnArea>();
+    return drawn ? drawn->DrawnCenter() + offset : offset;
 }
 
 Vec3 BoxCollider2D::WorldCenter() const {

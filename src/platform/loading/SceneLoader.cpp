@@ -1,4 +1,4 @@
-#include "platform/scene/SceneLoader.h"
+#include "platform/loading/SceneLoader.h"
 
 #include <filesystem>
 #include <fstream>

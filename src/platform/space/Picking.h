@@ -1,10 +1,11 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <vector>
 
 #include "platform/core/Math.h"
-#include "platform/input/CameraView.h"
-#include "platform/input/Ray.h"
+#include "platform/space/CameraView.h"
+#include "platform/space/Ray.h"
 
 namespace hoshi::platform {
 
@@ -32,16 +33,20 @@ struct RaycastHit {
 std::vector<RaycastHit> RaycastAll(const Ray& ray);
 std::optional<RaycastHit> Raycast(const Ray& ray);
 
-// Where a tap lands: the UI layer through the UI camera first, then world 2D touch areas
-// through the main camera, then the main camera's ray. A point off the virtual screen (on the
-// letterbox bars) lands nowhere.
+// Where a tap lands: the UI layer through the scene's UI camera first, then world 2D touch
+// areas through its main camera, then the main camera's ray — the cameras that draw, so what
+// the player sees on top is what is hit. A point off the virtual screen (on the letterbox bars)
+// lands nowhere. This is the one routing of the pointer: Input resolves each press, move and
+// release through it once and hands the result to the touch dispatcher, the touches the game
+// polls (Touch::hit) and the press of the frame (Input::PressHit), so no two readers of one
+// tap can disagree.
 struct TapHit {
     enum class Kind { None, UI, World2D, World3D };
     Kind kind = Kind::None;
     SceneObject* object = nullptr;
 };
-TapHit HitTestTap(Vec2 screen, const CameraView& ui, const CameraView& main);
-// The same through the scene's own UI and main cameras.
 TapHit HitTestTap(Vec2 screen);
+// How many times HitTestTap ran in this process (for the benchmarks).
+std::size_t HitTestTapCount();
 
 }  // namespace hoshi::platform

@@ -1,4 +1,4 @@
-#include "platform/scene/SceneManager.h"
+#include "platform/loading/SceneManager.h"
 
 #include <algorithm>
 

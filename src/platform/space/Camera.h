@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/input/CameraView.h"
+#include "platform/space/CameraView.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/Component.h"
 
@@ -11,6 +11,9 @@ namespace hoshi::platform {
 // origin, looking along +z, half height 568.
 class Camera : public Component {
 public:
+    Camera();
+    ~Camera() override;
+
     bool is_ui = false;
     float ortho_size = kVirtualScreenSize.y / 2;
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/Registration.h"
-#include "platform/input/HitTest.h"
+#include "platform/space/Picking.h"
 #include "platform/ui/Pivot.h"
 #include "support/InputScene.h"
 

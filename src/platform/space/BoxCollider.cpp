@@ -1,4 +1,4 @@
-#include "platform/input/BoxCollider.h"
+#include "platform/space/BoxCollider.h"
 
 #include <algorithm>
 #include <cmath>

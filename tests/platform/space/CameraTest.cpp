@@ -58,5 +58,22 @@ TEST(CameraTest, RolesIgnoreDisabledCameras) {
     EXPECT_EQ(Camera::UI(), nullptr);
 }
 
+// The first camera of a role in tree order wins, whatever order they were made in; a camera
+// that goes away hands the role on.
+TEST(CameraTest, TheRoleGoesToTheFirstCameraInTreeOrder) {
+    InputScene s;
+    SceneObject* back = s.engine.Scenes().CreateObject("Back");
+    SceneObject* front = s.engine.Scenes().CreateObject("Front");
+    SceneObject* inner = s.engine.Scenes().CreateObject("Inner", front);
+    Camera* late = back->AddComponent<Camera>();
+    Camera* deep = s.engine.Scenes().CreateObject("Deep", inner)->AddComponent<Camera>();
+    Camera* early = s.engine.Scenes().CreateObject("Early", front)->AddComponent<Camera>();
+    EXPECT_EQ(Camera::Main(), late);
+    back->SetActive(false);
+    EXPECT_EQ(Camera::Main(), deep) << "Inner comes before Early under Front";
+    deep->Object()->SetActive(false);
+    EXPECT_EQ(Camera::Main(), early);
+}
+
 }  // namespace
 }  // namespace hoshi::platform
