@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/GamePlayCommands.h"
+#include "app/GesturePlayCommands.h"
 #include "app/PlayDriver.h"
 #include "app/Registration.h"
 #include "platform/audio/Audio.h"
@@ -138,6 +139,7 @@ int RunHeadless(const Options& o, const std::string& scene) {
     if (!o.script.empty()) {
         PlayDriver driver(session.engine, session.input);
         AddGamePlayCommands(driver, session.engine, o.screenshots);
+        AddGesturePlayCommands(driver, session.engine, session.input);
         return driver.RunScript(o.script);
     }
     session.engine.RunFor(o.seconds < 0 ? 5 : o.seconds);
