@@ -1,6 +1,6 @@
-#include "platform/ui/Label.h"
 #include "widgets/Gimmic_Keyboard.h"
 
+#include "platform/ui/Label.h"
 #include "widgets/AnswerText.h"
 
 namespace hoshi {

@@ -1,6 +1,6 @@
-#include "platform/ui/Label.h"
 #include "widgets/Gimmic_Keyboard_St07.h"
 
+#include "platform/ui/Label.h"
 #include "widgets/AnswerText.h"
 
 namespace hoshi {

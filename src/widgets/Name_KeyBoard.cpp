@@ -1,8 +1,8 @@
-#include "platform/ui/Label.h"
 #include "widgets/Name_KeyBoard.h"
 
 #include "platform/log/Debug.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/ui/Label.h"
 #include "widgets/AnswerText.h"
 
 namespace hoshi {
