@@ -25,9 +25,10 @@ void TextAnswerInput::TextFromField() {
 }
 
 void TextAnswerInput::ClearAll(platform::Label* label) {
+    // The field first: emptying it reports the empty text back through TextInput.
+    if (input) input->SetValue("");
     SetLabel(label, "");
     input_text.reset();
-    if (input) input->SetValue("");
 }
 
 void TextAnswerInput::SetLabel(platform::Label* label, const std::string& text) {

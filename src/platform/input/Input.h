@@ -56,7 +56,6 @@ public:
     void QueueFingers(Vec2 a, Vec2 b);
     // Lifts both fingers in the next frame that takes finger positions.
     void QueueLiftFingers();
-    bool FingersDown() const { return fingers_down_; }
 
     void ProcessInput() override;
 

@@ -52,6 +52,8 @@ bool WindowEventPump::Pump() {
                     SDL_GetMouseState(&x, &y);
                     const int notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
                     pinch_.Turn(renderer_.WindowToVirtual({static_cast<float>(x), static_cast<float>(y)}), notches);
+                } else {
+                    pinch_.Lift();  // Ctrl was let go where the window could not hear it
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
