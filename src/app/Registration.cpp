@@ -96,6 +96,23 @@
 #include "widgets/ContactEventTrigger.h"
 #include "widgets/ObjectLiner.h"
 #include "widgets/SceneEventTrigger.h"
+#include "widgets/Drug.h"
+#include "widgets/Gimmic_Keyboard.h"
+#include "widgets/Gimmic_Keyboard_St07.h"
+#include "widgets/Name_KeyBoard.h"
+#include "widgets/Pinch.h"
+#include "widgets/Quest_Keyboard.h"
+#include "widgets/Quest_Tenkey.h"
+#include "widgets/Quest_ToggleObject.h"
+#include "widgets/Scrub.h"
+#include "widgets/Shake.h"
+#include "widgets/Swipe.h"
+#include "widgets/TextAnswerInput.h"
+#include "widgets/ToggleRotation.h"
+#include "widgets/UI_Drug.h"
+#include "widgets/gallery/GalleryManager.h"
+#include "widgets/gallery/GalleryMark.h"
+#include "widgets/gallery/GalleryPinchView.h"
 
 namespace hoshi {
 
@@ -275,6 +292,28 @@ void RegisterAllTypes() {
     r.Add<Manager02::St02ColObj>("Manager02.St02ColObj");
     r.Add<Manager02::St02TweenObj>("Manager02.St02TweenObj");
     r.Add<Manager02>("Manager02");
+
+    // Puzzle widgets: keypads and keyboards, toggles and rotating parts, gestures, and the
+    // gallery that shows them.
+    r.Add<Quest_Tenkey>("Quest_Tenkey");
+    r.Add<TextAnswerInput>("TextAnswerInput");
+    r.Add<Quest_Keyboard>("Quest_Keyboard");
+    r.Add<Gimmic_Keyboard>("Gimmic_Keyboard");
+    r.Add<Gimmic_Keyboard_St07>("Gimmic_Keyboard_St07");
+    r.Add<Name_KeyBoard>("Name_KeyBoard");
+    Quest_ToggleObject::RegisterEnums();
+    r.Add<Quest_ToggleObject>("Quest_ToggleObject");
+    r.Add<ToggleRotation>("ToggleRotation");
+    r.Add<ToggleRotation_Anime>("ToggleRotation_Anime");
+    r.Add<Swipe>("Swipe");
+    r.Add<Scrub>("Scrub");
+    r.Add<Drug>("Drug");
+    r.Add<UI_Drug>("UI_Drug");
+    r.Add<Pinch>("Pinch");
+    r.Add<Shake>("Shake");
+    r.Add<GalleryManager>("GalleryManager");
+    r.Add<GalleryMark>("GalleryMark");
+    r.Add<GalleryPinchView>("GalleryPinchView");
 }
 
 }  // namespace hoshi

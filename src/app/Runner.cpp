@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/GamePlayCommands.h"
+#include "app/GesturePlayCommands.h"
 #include "app/PlayDriver.h"
 #include "app/Registration.h"
 #include "app/Session.h"
@@ -91,6 +92,7 @@ int RunHeadless(const Options& o, const std::string& scene) {
     if (!o.script.empty()) {
         PlayDriver driver(session.engine, session.input);
         AddGamePlayCommands(driver, session.engine, o.screenshots);
+        AddGesturePlayCommands(driver, session.engine, session.input);
         return driver.RunScript(o.script);
     }
     session.engine.RunFor(o.seconds < 0 ? 5 : o.seconds);
