@@ -60,6 +60,14 @@
 #include "platform/ui/TweenScale.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/Widget.h"
+#include "scenes/KelPackage_.h"
+#include "scenes/OpeningManager.h"
+#include "scenes/Openning.h"
+#include "scenes/SelectManager.h"
+#include "scenes/TitleAmbience.h"
+#include "scenes/TitleBoku.h"
+#include "scenes/TitleManager.h"
+#include "scenes/TitleTransition.h"
 #include "stages/DialInput.h"
 #include "stages/LoftShelf.h"
 #include "stages/Scr01Shelf.h"
@@ -214,6 +222,17 @@ void RegisterAllTypes() {
     r.Add<Manager01::St01ColObj>("Manager01.St01ColObj");
     r.Add<Manager01::St01TweenObj>("Manager01.St01TweenObj");
     r.Add<Manager01>("Manager01");
+
+    // The front: title, opening, stage select.
+    r.Add<KelPackage_>("KelPackage_");
+    r.Add<TitleManager>("TitleManager");
+    r.Add<TitleAmbience>("TitleAmbience");
+    r.Add<TitleBoku>("TitleBoku");
+    r.Add<TitleTransition>("TitleTransition");
+    r.Add<Openning::OpObj>("Openning.OpObj");
+    r.Add<Openning>("Openning");
+    r.Add<OpeningManager>("OpeningManager");
+    r.Add<SelectManager>("SelectManager");
 }
 
 }  // namespace hoshi

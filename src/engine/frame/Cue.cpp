@@ -6,8 +6,9 @@ namespace hoshi {
 
 using platform::Audio;
 
-void Cue::Play(std::string_view name) {
-    if (Audio* audio = Audio::Current()) audio->PlayCue(name);
+float Cue::Play(std::string_view name) {
+    Audio* audio = Audio::Current();
+    return audio ? audio->PlayCue(name) : 0.0f;
 }
 
 void Cue::Stop(std::string_view name, float fade_seconds) {
