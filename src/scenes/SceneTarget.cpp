@@ -4,7 +4,6 @@
 
 #include "platform/frame/Engine.h"
 #include "platform/log/Debug.h"
-#include "platform/prefs/PrefStore.h"
 
 namespace hoshi {
 
@@ -18,7 +17,5 @@ bool LeadsToScene(std::string_view who, const std::string& name, std::initialize
                                 "; the player stays in " + scenes.ActiveSceneName());
     return false;
 }
-
-bool GameCleared() { return platform::PrefStore::Default().GetString("ClearStage8") == "Clear"; }
 
 }  // namespace hoshi

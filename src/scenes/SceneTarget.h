@@ -10,7 +10,4 @@ namespace hoshi {
 // where they are, and the caller changes nothing (no fade, no guard).
 bool LeadsToScene(std::string_view who, const std::string& name, std::initializer_list<std::string_view> by_name);
 
-// The title's and the stage select's idea of a finished game: stage 8 saved as cleared.
-bool GameCleared();
-
 }  // namespace hoshi

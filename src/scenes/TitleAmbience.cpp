@@ -1,12 +1,12 @@
 #include "scenes/TitleAmbience.h"
 
 #include "engine/frame/Cue.h"
-#include "scenes/SceneTarget.h"
+#include "scenes/TitleManager.h"
 
 namespace hoshi {
 
 void TitleAmbience::Start() {
-    if (!GameCleared()) Cue::Play("wave");
+    if (!TitleManager::GameCleared()) Cue::Play("wave");
 }
 
 }  // namespace hoshi

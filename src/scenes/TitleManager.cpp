@@ -36,6 +36,8 @@ void TitleManager::Describe(platform::TypeBuilder<TitleManager>& t) {
     t.op("OnPrivacy", &TitleManager::OnPrivacy);
 }
 
+bool TitleManager::GameCleared() { return platform::PrefStore::Default().GetString("ClearStage8") == "Clear"; }
+
 void TitleManager::Awake() {
     if (!fade) {
         Debug::LogWarning("TitleManager on " + Object()->Path() + " has no fade: the title shows without its fade");

@@ -52,6 +52,9 @@ public:
     // Opens the privacy policy page (the setting "links.privacy_policy") in the browser.
     void OnPrivacy();
 
+    // The game is finished: stage 8 has been saved as cleared. Read afresh at every use.
+    static bool GameCleared();
+
     static constexpr float kFadeInSeconds = 3.0f;
     static constexpr float kButtonsAfter = 1.2f;
 
