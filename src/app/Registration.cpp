@@ -39,6 +39,7 @@
 #include "engine/frame/UpscreenManager.h"
 #include "engine/dialogue/chara_eye.h"
 #include "engine/ports/HintTextPort.h"
+#include "net/MainController.h"
 #include "platform/input/BoxCollider.h"
 #include "platform/input/BoxCollider2D.h"
 #include "platform/input/Camera.h"
@@ -58,6 +59,8 @@
 #include "platform/ui/TweenPosition.h"
 #include "platform/ui/TweenRotation.h"
 #include "platform/ui/TweenScale.h"
+#include "sound/SoundManager.h"
+#include "sound/SoundToggles.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/Widget.h"
 #include "scenes/KelPackage_.h"
@@ -74,6 +77,8 @@
 #include "stages/stage00/Manager00.h"
 #include "stages/stage01/InputSt01.h"
 #include "stages/stage01/Manager01.h"
+#include "stages/stage02/InputSt02.h"
+#include "stages/stage02/Manager02.h"
 #include "widgets/BaseObject.h"
 #include "widgets/CameraRange.h"
 #include "widgets/CollisionBase.h"
@@ -206,6 +211,11 @@ void RegisterAllTypes() {
     r.Add<UI_BackLog>("UI_BackLog");
     r.Add<UICharacters>("UICharacters");
 
+    // Sound and the app configuration.
+    r.Add<SoundManager>("SoundManager");
+    r.Add<SoundToggles>("SoundToggles");
+    r.Add<MainController>("MainController");
+
     // The common stage controller and the stage controllers.
     r.Add<GameManager::CommonUpObj>("GameManager.CommonUpObj");
     r.Add<GameManager::CommonColObj>("GameManager.CommonColObj");
@@ -222,6 +232,14 @@ void RegisterAllTypes() {
     r.Add<Manager01::St01ColObj>("Manager01.St01ColObj");
     r.Add<Manager01::St01TweenObj>("Manager01.St01TweenObj");
     r.Add<Manager01>("Manager01");
+
+    // Stage 2.
+    r.Add<InputSt02>("InputSt02");
+    r.Add<Manager02::St02Obj>("Manager02.St02Obj");
+    r.Add<Manager02::St02UpObj>("Manager02.St02UpObj");
+    r.Add<Manager02::St02ColObj>("Manager02.St02ColObj");
+    r.Add<Manager02::St02TweenObj>("Manager02.St02TweenObj");
+    r.Add<Manager02>("Manager02");
 
     // The front: title, opening, stage select.
     r.Add<KelPackage_>("KelPackage_");

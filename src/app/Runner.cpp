@@ -11,6 +11,7 @@
 #include "app/GamePlayCommands.h"
 #include "app/PlayDriver.h"
 #include "app/Registration.h"
+#include "net/DeviceInfo.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/SdlMixerBackend.h"
 #include "platform/audio/SilentAudioBackend.h"
@@ -33,6 +34,7 @@
 #include "platform/settings/SettingsError.h"
 #include "platform/ui/RenderSystem.h"
 #include "platform/ui/UiSystem.h"
+#include "sound/SoundSettings.h"
 
 namespace hoshi {
 namespace {
@@ -72,6 +74,8 @@ struct Session {
             audio = std::make_unique<Audio>(CueTable::Load((fs::path(options.assets_dir) / "sound" / "cues.json").string()),
                                             std::move(backend));
             engine.AddSystem(audio.get());
+            // Headless runs keep what played, for the play commands that check it.
+            audio->SetRecording(headless);
         } catch (const ContentError& e) {
             Debug::LogError(std::string("no sound: ") + e.what());
         }
@@ -81,6 +85,9 @@ struct Session {
         render.draw_only_for_captures = headless;
         engine.AddSystem(&render);
         ScreenCapture::SetCaptureFunction([&renderer](const std::string& path) { return renderer.SaveScreenshot(path); });
+        // The sound manager exists from the start, with the player's sound choices applied.
+        SoundSettings::ApplyStored();
+        DeviceInfo::Initialise();
     }
     ~Session() {
         ScreenCapture::SetCaptureFunction({});

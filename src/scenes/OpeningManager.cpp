@@ -1,9 +1,9 @@
 #include "scenes/OpeningManager.h"
 
-#include "engine/frame/Cue.h"
 #include "engine/frame/Shown.h"
 #include "engine/panels/UIManager.h"
 #include "engine/panels/UI_Toolbar.h"
+#include "sound/SoundManager.h"
 
 namespace hoshi {
 
@@ -22,7 +22,7 @@ Routine OpeningManager::StartAsync() {
     opcnt = 1;
     UpscreenShow("Up_Text", "upscreen", false);
     TextShow("オープニングセリフ", 0, true);
-    Cue::Play("gameplay");
+    SoundManager::Instance().playBGM("gameplay");
 }
 
 void OpeningManager::BackBtnAction() {

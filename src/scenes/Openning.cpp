@@ -2,13 +2,13 @@
 
 #include "effects/ImageFade.h"
 #include "engine/dialogue/UI_Text.h"
-#include "engine/frame/Cue.h"
 #include "engine/frame/Shown.h"
 #include "engine/panels/UI_Fade.h"
 #include "platform/frame/Engine.h"
 #include "platform/log/Debug.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/TweenAlpha.h"
+#include "sound/SoundManager.h"
 
 namespace hoshi {
 
@@ -88,7 +88,7 @@ Routine Openning::StartAsync() {
 void Openning::OnPush() {
     SetShown(pushbtn, false);
     SetShown(block, true);
-    Cue::Play("select");
+    SoundManager::Instance().playSE("select");
     const int card = opcnt++;
     if (card >= kCards - 1) return;
     if (auto* next = Entry(labeltween, card + 1, "labeltween")) next->PlayForward();
@@ -117,7 +117,7 @@ Routine Openning::PictureChange() {
 }
 
 void Openning::ActionBtn() {
-    Cue::Play("select");
+    SoundManager::Instance().playSE("select");
     SetShown(actionbtn, false);
     StartRoutine(CurtainOpen());
 }
@@ -126,7 +126,7 @@ Routine Openning::CurtainOpen() {
     Play(makuopnings, true, "makuopnings");
     Play(nazomoji, false, "nazomoji");
     co_await WaitSeconds{2};
-    Cue::Play("bgm_op");
+    SoundManager::Instance().playBGM("bgm_op");
     for (int i : {0, 2, 3, 4, 6})
         if (auto* picture = Entry(Teachertween, i, "Teachertween")) picture->PlayForward();
     co_await WaitSeconds{1};
@@ -194,7 +194,7 @@ void Openning::TextChange() {
 void Openning::OnBtn() {
     SetShown(tapbtn, false);
     SetShown(block, true);
-    Cue::Play("select");
+    SoundManager::Instance().playSE("select");
     ++talkcnt;
     if (talkcnt == 1 || talkcnt == 5 || talkcnt == 9) {
         if (auto* picture = Entry(Teachertween, 5, "Teachertween")) {
@@ -219,7 +219,7 @@ Routine Openning::EndRoutine() {
     TextChange();
     co_await WaitSeconds{1.5f};
     Play(blackout, true, "blackout");
-    Cue::StopMusic(1.5f);
+    SoundManager::Instance().stopFadeBGM(1.5);
     co_await WaitSeconds{3};
     platform::Engine::Current().Scenes().LoadScene("Stage01");
 }

@@ -1,7 +1,6 @@
 #include "scenes/SelectManager.h"
 
 #include "effects/ImageFade.h"
-#include "engine/frame/Cue.h"
 #include "engine/frame/Shown.h"
 #include "engine/panels/UI_Fade.h"
 #include "platform/frame/Engine.h"
@@ -11,6 +10,7 @@
 #include "platform/prefs/PrefStore.h"
 #include "platform/ui/Sprite2D.h"
 #include "scenes/SceneTarget.h"
+#include "sound/SoundManager.h"
 
 namespace hoshi {
 
@@ -71,7 +71,7 @@ void SelectManager::Start() {
             else Debug::LogWarning("SelectManager on " + Object()->Path() + ": no cleared mark for stage " + std::to_string(i + 1));
         }
     if (fade) fade->Init();
-    Cue::Play("bgm_title");
+    SoundManager::Instance().playBGM("bgm_title");
 }
 
 void SelectManager::Leave(const std::string& scene_name) {
@@ -92,10 +92,10 @@ void SelectManager::OnHomeBtn() { Leave("Title"); }
 
 Routine SelectManager::SceneMove(std::string scene_name) {
     if (!LeadsToScene("SelectManager", scene_name, {"Title"})) co_return;
-    Cue::StopMusic(2);
-    Cue::Play("select");
+    SoundManager::Instance().stopFadeBGM(2);
+    SoundManager::Instance().playSE("select");
     if (fade) co_await fade->FadeOut(2);
-    Cue::StopMusic(2);
+    SoundManager::Instance().stopFadeBGM(2);
     co_await platform::WaitSeconds{2};
     platform::Engine::Current().Scenes().LoadScene(scene_name);
 }

@@ -1,12 +1,12 @@
 #include "scenes/TitleAmbience.h"
 
-#include "engine/frame/Cue.h"
 #include "scenes/TitleManager.h"
+#include "sound/SoundManager.h"
 
 namespace hoshi {
 
 void TitleAmbience::Start() {
-    if (!TitleManager::GameCleared()) Cue::Play("wave");
+    if (!TitleManager::GameCleared()) SoundManager::Instance().playSE("wave");
 }
 
 }  // namespace hoshi

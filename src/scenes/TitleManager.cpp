@@ -1,25 +1,37 @@
 #include "scenes/TitleManager.h"
 
 #include "effects/ImageFade.h"
-#include "engine/frame/Cue.h"
 #include "engine/frame/Shown.h"
 #include "engine/panels/UI_Fade.h"
 #include "engine/ports/AdDataUtilityPort.h"
+#include "net/MainController.h"
+#include "platform/audio/Audio.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/frame/Engine.h"
 #include "platform/log/Debug.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/prefs/PrefStore.h"
-#include "platform/settings/Settings.h"
 #include "platform/ui/TweenAlpha.h"
 #include "scenes/KelPackage_.h"
 #include "scenes/SceneTarget.h"
+#include "sound/SoundManager.h"
 
 namespace hoshi {
 
 using platform::Debug;
 using platform::Routine;
 using platform::WaitSeconds;
+
+namespace {
+
+// The length of the click's clip, which the fade to black lasts; 0 in a run without sound.
+float ClickLength() {
+    platform::Audio* audio = platform::Audio::Current();
+    const platform::Cue* click = audio ? audio->Cues().Find("select") : nullptr;
+    return click ? click->length : 0.0f;
+}
+
+}  // namespace
 
 void TitleManager::Describe(platform::TypeBuilder<TitleManager>& t) {
     t.field("fade", &TitleManager::fade);
@@ -66,7 +78,7 @@ Routine TitleManager::StartAsync() {
     // waiting would leave the title black for good.
     StartRoutine(AdDataUtilityPort::Current().IDataDeserialize());
     if (fade) co_await fade->FadeIn(kFadeInSeconds);
-    Cue::Play("bgm_title");
+    SoundManager::Instance().playBGM("bgm_title");
     Reveal(titles, "titles");
     if (cleared) Reveal(titleundersmoke, "titleundersmoke");
     co_await WaitSeconds{kButtonsAfter};
@@ -81,16 +93,20 @@ void TitleManager::OnSelectBtn() { StartRoutine(SceneMove("Select")); }
 Routine TitleManager::SceneMove(std::string scene_name) {
     if (!LeadsToScene("TitleManager", scene_name, {"Title", "Select", "Openning"})) co_return;
     SetShown(block, true);
-    Cue::Stop(GameCleared() ? "bgm_title" : "wave", 1.5f);
+    // The sound manager fades only the music; the waves stop at once.
+    if (GameCleared())
+        SoundManager::Instance().stopFadeBGM(1.5);
+    else
+        SoundManager::Instance().stopSE("wave");
     platform::PrefStore::Default().SetString("初回起動", "起動");
-    const float click = Cue::Play("select");
-    if (fade) co_await fade->FadeOut(click);
+    SoundManager::Instance().playSE("select");
+    if (fade) co_await fade->FadeOut(ClickLength());
     platform::Engine::Current().Scenes().LoadScene(scene_name);
 }
 
 void TitleManager::OnKelPackageClose() {
-    Cue::Play("select");
-    Cue::Play("bgm_title");
+    SoundManager::Instance().playSE("select");
+    SoundManager::Instance().playBGM("bgm_title");
     StartRoutine(RevealAgain());
 }
 
@@ -105,10 +121,10 @@ Routine TitleManager::RevealAgain() {
 }
 
 void TitleManager::OnPrivacy() {
-    Cue::Play("select");
-    const std::string address = platform::Settings::GetString("links.privacy_policy");
+    SoundManager::Instance().playSE("select");
+    const std::string address = MainController::PRIVASY_URL();
     if (address.empty()) {
-        Debug::LogWarning("TitleManager: the setting links.privacy_policy is empty; no page to open");
+        Debug::LogWarning("TitleManager: the setting app.privacy_url is empty; no page to open");
         return;
     }
     platform::UrlOpener::Open(address);

@@ -49,7 +49,7 @@ public:
     platform::Routine SceneMove(std::string scene_name);
     // The recommended-apps panel closed: the title's reveal again.
     void OnKelPackageClose();
-    // Opens the privacy policy page (the setting "links.privacy_policy") in the browser.
+    // Opens the privacy policy page (the setting "app.privacy_url") in the browser.
     void OnPrivacy();
 
     // The game is finished: stage 8 has been saved as cleared. Read afresh at every use.

@@ -6,7 +6,7 @@
 #include "platform/core/Time.h"
 #include "platform/log/Debug.h"
 #include "platform/scene/SceneObject.h"
-#include "engine/frame/Cue.h"
+#include "sound/SoundManager.h"
 
 namespace hoshi {
 
@@ -36,7 +36,7 @@ void DialInput::OnBtn(int num) {
                         std::to_string(btns.size()) + " dials and " + std::to_string(btncnt.size()) + " values)");
         return;
     }
-    Cue::Play(rule_.tap_cue);
+    SoundManager::Instance().playSE(rule_.tap_cue);
     SpriteController& dial = *btns[num];
     const int frames = static_cast<int>(dial.sprite.size());
     btncnt[num] += 1;
@@ -66,7 +66,7 @@ void DialInput::Update() {
 
 void DialInput::Open() {
     isok = true;
-    if (!rule_.unlock_cue.empty()) Cue::Play(rule_.unlock_cue);
+    if (!rule_.unlock_cue.empty()) SoundManager::Instance().playSE(rule_.unlock_cue);
     for (Component* col : btncols)
         if (col) col->SetEnabled(false);
     okevent.Invoke();

@@ -153,13 +153,13 @@ TEST_F(TitleManagerTest, TheFadeOutLastsTheSelectClip) {
 TEST_F(TitleManagerTest, PrivacyOpensTheAddressOfTheSetting) {
     LoadRepoScene("Title");
     UrlOpener::ClearRecorded();
-    Settings::Set("links.privacy_policy", "https://example.invalid/privacy-policy/");
+    Settings::Set("app.privacy_url", "https://example.invalid/privacy-policy/");
     Title().OnPrivacy();
     EXPECT_EQ(UrlOpener::Recorded(), (std::vector<std::string>{"https://example.invalid/privacy-policy/"}));
-    Settings::Set("links.privacy_policy", "");
+    Settings::Set("app.privacy_url", "");
     Title().OnPrivacy();
     EXPECT_EQ(UrlOpener::Recorded().size(), 1u);
-    EXPECT_TRUE(log.Contains("links.privacy_policy is empty"));
+    EXPECT_TRUE(log.Contains("app.privacy_url is empty"));
     EXPECT_EQ(Plays("select"), 2);
     UrlOpener::ClearRecorded();
 }
