@@ -10,8 +10,12 @@
 
 #include "app/GamePlayCommands.h"
 #include "app/PlayDriver.h"
+#include "ads/AdDataService.h"
 #include "app/Registration.h"
+#include "core/CryptError.h"
+#include "net/ClearReportService.h"
 #include "net/DeviceInfo.h"
+#include "net/InstallCheck.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/SdlMixerBackend.h"
 #include "platform/audio/SilentAudioBackend.h"
@@ -55,6 +59,8 @@ struct Options {
 struct Session {
     Engine engine;
     HttpClient http;
+    ClearReportService clear_report;
+    AdDataService ad_data;
     Input input;
     ContactSystem contacts;
     std::unique_ptr<Audio> audio;
@@ -125,6 +131,11 @@ bool Prepare(const Options& o) {
     }
     if (Settings::Has("reachability")) {
         if (auto kind = Reachability::FromName(Settings::GetString("reachability"))) Reachability::SetOverride(*kind);
+    }
+    try {
+        InstallCheck::CookieCreate();
+    } catch (const CryptError& e) {
+        Debug::LogError(std::string("no install cookie, so no reports: ") + e.what());
     }
     RegisterAllTypes();
     return true;

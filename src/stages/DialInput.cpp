@@ -19,6 +19,7 @@ void DialInput::Describe(TypeBuilder<DialInput>& t) {
     t.field("okevent", &DialInput::okevent);
     t.field("btns", &DialInput::btns);
     t.field("btncols", &DialInput::btncols);
+    t.field("btnobj", &DialInput::btnobj);
     t.op("OnBtn", &DialInput::OnBtn);
     t.op("BtnCheck", &DialInput::BtnCheck);
 }
@@ -37,6 +38,8 @@ void DialInput::OnBtn(int num) {
         return;
     }
     SoundManager::Instance().playSE(rule_.tap_cue);
+    if (rule_.press_flash && static_cast<std::size_t>(num) < btnobj.size() && btnobj[num])
+        StartRoutine(Flash(btnobj[num]));
     SpriteController& dial = *btns[num];
     const int frames = static_cast<int>(dial.sprite.size());
     btncnt[num] += 1;
@@ -48,6 +51,12 @@ void DialInput::OnBtn(int num) {
 void DialInput::BtnCheck() {
     isclear = btncnt == rule_.answers;
     if (!isclear) nontime = 0;
+}
+
+Routine DialInput::Flash(SceneObject* picture) {
+    picture->SetActive(false);
+    co_await WaitSeconds{kPressFlash};
+    picture->SetActive(true);
 }
 
 bool DialInput::OwnViewIsOpen() const {

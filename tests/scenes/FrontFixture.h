@@ -16,7 +16,7 @@ protected:
     void LoadRepoScene(const std::string& name);
     const std::string& Scene() { return engine.Scenes().ActiveSceneName(); }
 
-    // Whether `cue` has been started and, since its last start, stopped.
+    // Whether `cue` has been started and its last start is still sounding (no stop since).
     bool Sounding(const std::string& cue) const;
 
     int loads = 0;

@@ -45,6 +45,7 @@ TEST_F(SelectManagerTest, SavedClearsOpenButtonsAndShowMarks) {
             EXPECT_EQ(Open(stage), c.open.count(stage) == 1) << "stage " << stage;
             EXPECT_EQ(Marked(stage), c.saved.count(stage) == 1) << "stage " << stage;
         }
+        Frames(3);
         EXPECT_TRUE(Sounding("bgm_title"));
     }
 }

@@ -60,14 +60,12 @@ TEST_F(TitleManagerTest, ClearedStateDecidesMarkDecorationAndTheCueThatStops) {
         SCOPED_TRACE(c.saved ? c.saved : "no key");
         PrefStore::Default().DeleteAll();
         SetCleared(c.saved);
-        audio->StopMusic(0);
-        silent->ClearCalls();
         LoadRepoScene("Title");
         Frames(1);
         EXPECT_EQ(Shown("UI Root/GameClear"), c.cleared);
         EXPECT_FLOAT_EQ(FadeAlpha(), 1) << "the mark is up while the screen is still black";
-        EXPECT_EQ(Sounding("wave"), !c.cleared);
         engine.RunFor(3.1);
+        EXPECT_EQ(Sounding("wave"), !c.cleared);
         EXPECT_TRUE(Sounding("bgm_title"));
         EXPECT_TRUE(Tween("UI Root/Titles").Enabled());
         EXPECT_EQ(Tween("UI Root/TitleUnderSmoke").Enabled(), c.cleared);
@@ -155,11 +153,13 @@ TEST_F(TitleManagerTest, PrivacyOpensTheAddressOfTheSetting) {
     UrlOpener::ClearRecorded();
     Settings::Set("app.privacy_url", "https://example.invalid/privacy-policy/");
     Title().OnPrivacy();
+    Frames(2);
     EXPECT_EQ(UrlOpener::Recorded(), (std::vector<std::string>{"https://example.invalid/privacy-policy/"}));
     Settings::Set("app.privacy_url", "");
     Title().OnPrivacy();
     EXPECT_EQ(UrlOpener::Recorded().size(), 1u);
     EXPECT_TRUE(log.Contains("app.privacy_url is empty"));
+    Frames(2);
     EXPECT_EQ(Plays("select"), 2);
     UrlOpener::ClearRecorded();
 }
@@ -245,8 +245,9 @@ TEST_F(TitleManagerTest, ClosingThePackPanelRevealsTheTitleAgain) {
     engine.RunFor(4.5);
     SetShown(Path("UI Root/Block"), true);
     Title().OnKelPackageClose();
+    Frames(2);
     EXPECT_EQ(Plays("select"), 1);
-    engine.RunFor(3.3);
+    engine.RunFor(3.27);
     EXPECT_FALSE(Pressable());
     engine.RunFor(0.2);
     EXPECT_TRUE(Pressable());

@@ -1,13 +1,13 @@
 #include "stages/stage02/Manager02.h"
 
-#include "engine/frame/Cue.h"
 #include "engine/frame/Shown.h"
 #include "engine/frame/UpscreenManager.h"
-#include "engine/panels/UIManager.h"
 #include "engine/panels/UI_Toolbar.h"
+#include "engine/panels/UIManager.h"
 #include "platform/log/Debug.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/TweenAlpha.h"
+#include "sound/SoundManager.h"
 #include "stages/StageConventions.h"
 
 namespace hoshi {
@@ -138,7 +138,7 @@ void Manager02::WaterTapAction() {
     if (wateranim && ItemInHand(*this, kDryRag)) {
         zoukinwash = true;
         StartRoutine(HoldForOneFrame());
-        Cue::Play("zoukin");
+        SoundManager::Instance().playSE("zoukin");
         ItemUse(kDryRag);
         ItemGet(kWetRag, false, true);
         UpscreenShow(kWetRag, "upscreen", false);
@@ -158,14 +158,14 @@ Routine Manager02::HoldForOneFrame() {
 Routine Manager02::RunWater() {
     UpEventStop(true);
     wateranim = true;
-    Cue::Play("jyaguchi");
+    SoundManager::Instance().playSE("jyaguchi");
     Flip(st02up.scr01_jyagus_01);
     Flip(st02up.scr01_jyagus_02);
     co_await WaitSeconds(kHandleSeconds);
-    Cue::Play("jyaguchi");
+    SoundManager::Instance().playSE("jyaguchi");
     Flip(st02up.scr01_jyagus_01);
     Flip(st02up.scr01_jyagus_02);
-    Cue::Play("water");
+    SoundManager::Instance().playSE("water");
     SetShown(st02up.scr01_jyagu_water, true);
     co_await WaitSeconds(kHandleSeconds);
     UpEventStop(false);
@@ -183,7 +183,7 @@ Routine Manager02::WipeAway(SceneObject* dirt, TweenAlpha* fading, int line_afte
 // The wet rag does for both the padlock and the wall; whichever is wiped second uses it up.
 void Manager02::NankinjyoClean() {
     if (ItemInHand(*this, kWetRag)) {
-        if (!nankinclean) Cue::Play("fuku");
+        if (!nankinclean) SoundManager::Instance().playSE("fuku");
         nankinclean = true;
         SetColliderEnabled(st02col.scr01_dirty_col, false);
         if (wallclean) ItemUse(kWetRag);
@@ -197,7 +197,7 @@ void Manager02::NankinjyoClean() {
 
 void Manager02::WallCleaner() {
     if (ItemInHand(*this, kWetRag) && IsShown(st02.scr00walldirty)) {
-        if (!wallclean) Cue::Play("fuku");
+        if (!wallclean) SoundManager::Instance().playSE("fuku");
         wallclean = true;
         if (nankinclean) ItemUse(kWetRag);
         StartRoutine(WipeAway(st02.scr00walldirty, st02tween.scr00_dirty_w, kNoRemark));
@@ -232,7 +232,7 @@ void Manager02::NankinInputCleaar() {
     if (UI_Toolbar* tool = ui ? ui->tool : nullptr) SetShown(tool->top.obj, false);
     SetShown(st02up.scr01_nankin_chean, false);
     SetShown(st02up.scr01_nankin_chean_u, false);
-    Cue::Play("jyoumae");
+    SoundManager::Instance().playSE("jyoumae");
     UpEventStop(true);
     WaitForCloseTap();
     TextShow(std::string(kCommonRemarks), kLineLockOpened, true);
@@ -252,7 +252,7 @@ Routine Manager02::OpenTheDoor() {
     endcnt += 1;
     co_await WaitSeconds(1.0f);
     SetShown(st02up.scr01_genkan_open, true);
-    Cue::Play("genkan");
+    SoundManager::Instance().playSE("genkan");
     co_await WaitSeconds(1.5f);
     TextShow(StageRemarksEvent(kStage), kLineDoorOpen, true);
     WaitForCloseTap();
@@ -277,7 +277,7 @@ void Manager02::BackBtnAction() {
     }
     if (wateranim) {
         wateranim = false;
-        Cue::Stop("water", 0);
+        SoundManager::Instance().stopSE("water");
         SetShown(st02up.scr01_jyagu_water, false);
     }
 }
