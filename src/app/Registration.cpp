@@ -65,6 +65,14 @@
 #include "platform/ui/TweenScale.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/Widget.h"
+#include "scenes/KelPackage_.h"
+#include "scenes/OpeningManager.h"
+#include "scenes/Openning.h"
+#include "scenes/SelectManager.h"
+#include "scenes/TitleAmbience.h"
+#include "scenes/TitleBoku.h"
+#include "scenes/TitleManager.h"
+#include "scenes/TitleTransition.h"
 #include "sound/SoundManager.h"
 #include "sound/SoundToggles.h"
 #include "stages/ConfirmSequenceInput.h"
@@ -94,25 +102,25 @@
 #include "widgets/CameraRange.h"
 #include "widgets/CollisionBase.h"
 #include "widgets/ContactEventTrigger.h"
-#include "widgets/ObjectLiner.h"
-#include "widgets/SceneEventTrigger.h"
 #include "widgets/Drug.h"
+#include "widgets/gallery/GalleryManager.h"
+#include "widgets/gallery/GalleryMark.h"
+#include "widgets/gallery/GalleryPinchView.h"
 #include "widgets/Gimmic_Keyboard.h"
 #include "widgets/Gimmic_Keyboard_St07.h"
 #include "widgets/Name_KeyBoard.h"
+#include "widgets/ObjectLiner.h"
 #include "widgets/Pinch.h"
 #include "widgets/Quest_Keyboard.h"
 #include "widgets/Quest_Tenkey.h"
 #include "widgets/Quest_ToggleObject.h"
+#include "widgets/SceneEventTrigger.h"
 #include "widgets/Scrub.h"
 #include "widgets/Shake.h"
 #include "widgets/Swipe.h"
 #include "widgets/TextAnswerInput.h"
 #include "widgets/ToggleRotation.h"
 #include "widgets/UI_Drug.h"
-#include "widgets/gallery/GalleryManager.h"
-#include "widgets/gallery/GalleryMark.h"
-#include "widgets/gallery/GalleryPinchView.h"
 
 namespace hoshi {
 
@@ -314,6 +322,16 @@ void RegisterAllTypes() {
     r.Add<GalleryManager>("GalleryManager");
     r.Add<GalleryMark>("GalleryMark");
     r.Add<GalleryPinchView>("GalleryPinchView");
+    // The front: title, opening, stage select.
+    r.Add<KelPackage_>("KelPackage_");
+    r.Add<TitleManager>("TitleManager");
+    r.Add<TitleAmbience>("TitleAmbience");
+    r.Add<TitleBoku>("TitleBoku");
+    r.Add<TitleTransition>("TitleTransition");
+    r.Add<Openning::OpObj>("Openning.OpObj");
+    r.Add<Openning>("Openning");
+    r.Add<OpeningManager>("OpeningManager");
+    r.Add<SelectManager>("SelectManager");
 }
 
 }  // namespace hoshi
