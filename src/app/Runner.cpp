@@ -76,6 +76,8 @@ struct Session {
             Debug::LogError(std::string("no sound: ") + e.what());
         }
         engine.AddSystem(&ui);
+        // Commits, once a frame, preference writes that another process's lock held back.
+        engine.AddSystem(&PrefStore::Default());
         // After the toolkit, so contacts see where this frame's tweens moved things.
         engine.AddSystem(&contacts);
         render.draw_only_for_captures = headless;
@@ -88,6 +90,7 @@ struct Session {
         engine.Scenes().TearDownAll();
         engine.RemoveSystem(&render);
         engine.RemoveSystem(&contacts);
+        engine.RemoveSystem(&PrefStore::Default());
         engine.RemoveSystem(&ui);
         if (audio) engine.RemoveSystem(audio.get());
         engine.RemoveSystem(&input);
