@@ -12,6 +12,8 @@
 #include "platform/loading/SceneManager.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/space/BoxCollider2D.h"
+#include "scenes/SelectManager.h"
 #include "stages/ShippedStageFixture.h"
 #include "stages/StageConventions.h"
 #include "stages/stage06/BoxInputSt06.h"
@@ -362,6 +364,20 @@ TEST_F(Manager06Test, BackSpamLeavesTheStageFinishable) {
     spam();
     OpenTheBoxAndTakeThePhoto();
     EXPECT_TRUE(ClearSaved());
+}
+
+// With stage 5 cleared, the stage select opens stage 6's button, and it leads here.
+TEST_F(Manager06Test, TheStageSelectLeadsHereOnceStageFiveIsCleared) {
+    platform::PrefStore::Default().SetString("ClearStage5", "Clear");
+    ASSERT_TRUE(engine.Scenes().LoadNow("Select"));
+    Seconds(1.5f);
+    platform::SceneObject* button = Path("UI Root/Stages/Stage06");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->GetComponent<platform::BoxCollider2D>()->Enabled()) << "stage 6 is open";
+    engine.Scenes().Find("SelectManager")->GetComponent<SelectManager>()->OnStageBtn(button);
+    Seconds(4);
+    EXPECT_EQ(engine.Scenes().ActiveSceneName(), "Stage06");
+    EXPECT_NE(engine.Scenes().Find("GameManager")->GetComponent<Manager06>(), nullptr);
 }
 
 // Stage 5's 「次のステージへ」 loads this stage: a stage-5 scene's "Next" is "Stage06".
