@@ -43,6 +43,7 @@ void GameEngine::ItemSelect(int slot) {
         if (text->text_labels) {
             text->text_labels->color = platform::Color{1, 1, 1, 1};
             text->text_labels->text = description;
+            text->text_labels->full_text.clear();
         }
     }
     if (UI_Toolbar* tool = Tool("the item description's text frame")) {
