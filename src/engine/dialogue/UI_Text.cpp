@@ -43,6 +43,9 @@ float MarkWait(const std::string& mark, float fallback) {
     return end == number.c_str() ? fallback : seconds;
 }
 
+constexpr float kTextBesidePortrait = 160;  // the text label's edge beside a face window
+constexpr float kTextMargin = 20;           // its edge where no portrait stands
+
 // The row as the reveal leaves it in the label: speed marks ("[w…]", "[/w…]") taken out, every
 // other mark kept. Marks are found as the reveal finds them, "[" to the next "]".
 std::string WithoutSpeedMarks(const std::string& row) {
@@ -115,6 +118,12 @@ void UI_Text::StartLine(Label& label, std::string full_text) {
     label.full_text = std::move(full_text);
     text_completed = false;
     StopReveal();
+}
+
+void UI_Text::KeepClearOfPortraits(bool left, bool right) {
+    if (!text_labels) return;
+    text_labels->left_anchor.offset = left ? kTextBesidePortrait : kTextMargin;
+    text_labels->right_anchor.offset = -(right ? kTextBesidePortrait : kTextMargin);
 }
 
 void UI_Text::StopReveal() {

@@ -40,6 +40,8 @@ public:
 
     // Ends a reveal that still runs, leaving the label as it is.
     void StopReveal();
+    // Moves the text label's edges clear of the face windows that show a portrait.
+    void KeepClearOfPortraits(bool left, bool right);
 
 private:
     // Line `n` of `event`; null, with a log line, when it or the label is missing.

@@ -64,19 +64,22 @@ void BtnManager::BtnMoveLeft() { Move("BtnMoveLeft", "left"); }
 void BtnManager::BtnMoveRight() { Move("BtnMoveRight", "right"); }
 void BtnManager::BtnMoveCenter() { Move("BtnMoveCenter", "center"); }
 
-void BtnManager::BackOrClose(const char* button) {
+void BtnManager::BackOrClose(const char* button, bool back) {
     Cue::Play("select");
     Debug::Log(std::string("bottom_limiter ") + button + " == " + Flag(bottom_limiter));
     if (bottom_limiter) return;
     if (GameEngine* g = Game(button)) {
+        // "Back" leaves the view in one press, an item's description standing over it or not.
+        if (back) g->TextClose();
         g->UpscreenBack();
         g->BackBtnAction();
+        g->ItemLookEnd();
     }
     Limit(&BtnManager::bottom_limiter);
 }
 
-void BtnManager::BtnBack() { BackOrClose("BtnBack"); }
-void BtnManager::BtnClose() { BackOrClose("BtnClose"); }
+void BtnManager::BtnBack() { BackOrClose("BtnBack", true); }
+void BtnManager::BtnClose() { BackOrClose("BtnClose", false); }
 
 void BtnManager::BtnTap() {
     Cue::Play("select");

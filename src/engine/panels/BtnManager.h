@@ -62,7 +62,7 @@ private:
     // The controller, or null with a log line naming the button.
     GameEngine* Game(const char* button) const;
     void Move(const char* button, const std::string& direction);
-    void BackOrClose(const char* button);
+    void BackOrClose(const char* button, bool back);
     void LeaveScene(const char* button, const char* target);
 };
 
