@@ -15,6 +15,7 @@
 #include "engine/items/ItemBag.h"
 #include "engine/items/ItemData.h"
 #include "engine/items/ItemManager.h"
+#include "engine/items/ItemViewMirror.h"
 #include "engine/items/ItemSetting.h"
 #include "engine/frame/PointManager.h"
 #include "engine/frame/ScreenManager.h"
@@ -183,6 +184,7 @@ void RegisterAllTypes() {
     r.Add<ItemSetting>("ItemSetting");
     r.Add<ItemManager>("ItemManager");
     r.Add<ItemBag>("ItemBag");
+    r.Add<ItemViewMirror>("ItemViewMirror");
 
     // Dialogue.
     r.AddEnum<SelectCharacter>("SelectCharacter", SelectCharacterValues());
