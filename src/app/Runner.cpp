@@ -10,7 +10,12 @@
 
 #include "app/GamePlayCommands.h"
 #include "app/PlayDriver.h"
+#include "ads/AdDataService.h"
 #include "app/Registration.h"
+#include "core/CryptError.h"
+#include "net/ClearReportService.h"
+#include "net/DeviceInfo.h"
+#include "net/InstallCheck.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/SdlMixerBackend.h"
 #include "platform/audio/SilentAudioBackend.h"
@@ -33,6 +38,7 @@
 #include "platform/settings/SettingsError.h"
 #include "platform/ui/RenderSystem.h"
 #include "platform/ui/UiSystem.h"
+#include "sound/SoundSettings.h"
 
 namespace hoshi {
 namespace {
@@ -53,6 +59,8 @@ struct Options {
 struct Session {
     Engine engine;
     HttpClient http;
+    ClearReportService clear_report;
+    AdDataService ad_data;
     Input input;
     ContactSystem contacts;
     std::unique_ptr<Audio> audio;
@@ -72,6 +80,8 @@ struct Session {
             audio = std::make_unique<Audio>(CueTable::Load((fs::path(options.assets_dir) / "sound" / "cues.json").string()),
                                             std::move(backend));
             engine.AddSystem(audio.get());
+            // Headless runs keep what played, for the play commands that check it.
+            audio->SetRecording(headless);
         } catch (const ContentError& e) {
             Debug::LogError(std::string("no sound: ") + e.what());
         }
@@ -81,6 +91,9 @@ struct Session {
         render.draw_only_for_captures = headless;
         engine.AddSystem(&render);
         ScreenCapture::SetCaptureFunction([&renderer](const std::string& path) { return renderer.SaveScreenshot(path); });
+        // The sound manager exists from the start, with the player's sound choices applied.
+        SoundSettings::ApplyStored();
+        DeviceInfo::Initialise();
     }
     ~Session() {
         ScreenCapture::SetCaptureFunction({});
@@ -118,6 +131,11 @@ bool Prepare(const Options& o) {
     }
     if (Settings::Has("reachability")) {
         if (auto kind = Reachability::FromName(Settings::GetString("reachability"))) Reachability::SetOverride(*kind);
+    }
+    try {
+        InstallCheck::CookieCreate();
+    } catch (const CryptError& e) {
+        Debug::LogError(std::string("no install cookie, so no reports: ") + e.what());
     }
     RegisterAllTypes();
     return true;

@@ -88,8 +88,10 @@ TEST_F(ShelfTest, EachDoorOpensOnATapAndATwiceTappedDoorIsBackToItsFirstLook) {
         SCOPED_TRACE(door.name);
         const int drawers = Drawers();
         door.tap();
+        Frames(1);
         EXPECT_EQ(Look(looks), door.open_look);
         door.tap();
+        Frames(1);
         EXPECT_EQ(Look(looks), first);
         EXPECT_EQ(Drawers(), drawers + 2) << "each tap plays the drawer cue";
     }

@@ -7,7 +7,7 @@
 #include "effects/ImageFade.h"
 #include "engine/panels/BtnManager.h"
 #include "engine/panels/ClearManager.h"
-#include "engine/frame/Cue.h"
+#include "sound/SoundManager.h"
 #include "engine/items/ItemManager.h"
 #include "engine/frame/ScreenManager.h"
 #include "engine/frame/Shown.h"
@@ -162,7 +162,7 @@ void GameEngine::ShowBannerInStage() {
 
 void GameEngine::UpscreenShow(const std::string& upscreen_name, const std::string& /*situation*/, bool issound) {
     if (!up_screen) return;
-    if (issound) Cue::Play("select");
+    if (issound) SoundManager::Instance().playSE("select");
     // An item's description is about the item: a view opened from its look replaces it.
     if (ui && ui->text && !ui->text->now_event && ui->tool && IsShown(ui->tool->bottom.text_frame)) TextClose();
     ShowScreenBlocker(true);
@@ -320,7 +320,7 @@ void GameEngine::MainFadeReset() {
 // ---- Scene flow
 
 Routine GameEngine::SceneMove(std::string name) {
-    Cue::StopMusic(2);
+    SoundManager::Instance().stopFadeBGM(2);
     Banner().BannerHide();
     Banner().RectBannerHide();
     if (stage_num != -1 && stage_num != 8) co_await MainFadeOut(1);
@@ -385,7 +385,7 @@ Routine GameEngine::StageClear() {
         SetShown(tool->action.obj, false);
     }
     Banner().BannerHide();
-    Cue::StopMusic(1);
+    SoundManager::Instance().stopFadeBGM(1);
     co_await WaitSeconds{1};
     if (top_fade) StartRoutine(top_fade->FadeReverse(0.5f));
     if (bottom_fade) StartRoutine(bottom_fade->FadeReverse(0.5f));

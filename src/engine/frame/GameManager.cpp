@@ -4,7 +4,7 @@
 
 #include "effects/ImageFade.h"
 #include "engine/panels/BtnManager.h"
-#include "engine/frame/Cue.h"
+#include "sound/SoundManager.h"
 #include "engine/frame/ScreenManager.h"
 #include "engine/frame/Shown.h"
 #include "engine/dialogue/TextEventNames.h"
@@ -248,7 +248,7 @@ void GameManager::Gimmic(SceneObject* obj3d, SceneObject* /*obj2d*/) {
     for (std::size_t i = 0; i < up_screen->objects.size(); ++i) {
         const SceneObject* view = up_screen->objects[i];
         if (view && view->Name() == name) {
-            Cue::Play("select");
+            SoundManager::Instance().playSE("select");
             UpscreenShow(name, "upscreen", true);
         }
     }
@@ -311,8 +311,8 @@ Routine GameManager::FadeMove(int screen_number, bool two_digit) {
             cue = "classroom_door";
             scr02faststay = true;
         }
-        Cue::Stop(cue, 0);
-        Cue::Play(cue);
+        SoundManager::Instance().stopSE(cue);
+        SoundManager::Instance().playSE(cue);
     }
     UI_Toolbar* tool = Tool("the screen move's move buttons");
     UI_Fade* fade = Fade("the screen move's fades");
@@ -417,7 +417,7 @@ void GameManager::AdsDestroy() { AdBannerPort::Current().RectBannerHide(); }
 void GameManager::TapBtnAction(const std::string&) {
     UI_Text* text = ui ? ui->text : nullptr;
     if (!text) return;
-    if (text->text_gimmic == "chirin") Cue::Play("bell");
+    if (text->text_gimmic == "chirin") SoundManager::Instance().playSE("bell");
     text->text_gimmic.clear();
 }
 
@@ -457,7 +457,7 @@ void GameManager::BackBtnAction() {
 
 void GameManager::CommonPutOutGraduate() {
     if (!IsShown(commonup.common_scr00_graduate)) return;
-    Cue::Play("put");
+    SoundManager::Instance().playSE("put");
     commonup.common_scr00_graduate->SetActive(false);
 }
 
@@ -465,7 +465,7 @@ void GameManager::CommonTanaLockAction() {
     SetShown(commonup.common_scr00_shelf_open, false);
     SetTouchable(Commoncol.common_scr00_shisaaction_col, true);
     SetTouchable(Commoncol.common_scr00_mikannokan_col, true);
-    Cue::Play("drawer");
+    SoundManager::Instance().playSE("drawer");
 }
 
 void GameManager::CommonBoxOnShisaAction() {
@@ -475,13 +475,13 @@ void GameManager::CommonBoxOnShisaAction() {
         OnUpCommon("UP_Scr00_box_base");
     } else {
         shelf_object->SetActive(false);
-        Cue::Play("put");
+        SoundManager::Instance().playSE("put");
     }
 }
 
 void GameManager::CommonBoxAction() {
     if (!IsShown(commonup.common_scr00_UP_box_open)) return;
-    Cue::Play("kapa");
+    SoundManager::Instance().playSE("kapa");
     commonup.common_scr00_UP_box_open->SetActive(false);
     if (commonboxdoor <= 0) ++commonboxdoor;
 }
@@ -489,7 +489,7 @@ void GameManager::CommonBoxAction() {
 void GameManager::CommonHaniwaAction() {
     if (commonhaniwadoor <= 0) {
         SetShown(commonup.common_scr00_UP_Open, true);
-        Cue::Play("kapa");
+        SoundManager::Instance().playSE("kapa");
     }
     ++commonhaniwadoor;
 }
@@ -501,11 +501,11 @@ void GameManager::CommonTaikukanKouka() {
 
 void GameManager::CommonUnfloorNeji() {
     SetShown(commonup.common_scr02_unfloor_futa, false);
-    Cue::Play("kapa");
+    SoundManager::Instance().playSE("kapa");
 }
 
 void GameManager::CommonLockerCrossAction() {
-    Cue::Play("locker_open");
+    SoundManager::Instance().playSE("locker_open");
     SetShown(commonup.common_scr03_locker_door, true);
     SetTouchable(Commoncol.common_input_LockerCrossAction_col, false);
 }
@@ -513,20 +513,20 @@ void GameManager::CommonLockerCrossAction() {
 void GameManager::CommonOpenShelfTop() {
     if (!Wired(commonup.common_scr04_Shelf_top, "common_scr04_Shelf_top")) return;
     SetShown(commonup.common_scr04_Shelf_top, !commonup.common_scr04_Shelf_top->ActiveSelf());
-    Cue::Play("drawer");
+    SoundManager::Instance().playSE("drawer");
 }
 
 void GameManager::CommonOpenShelfUnder() {
     if (!Wired(commonup.common_scr04_Shelf_under, "common_scr04_Shelf_under")) return;
     SetShown(commonup.common_scr04_Shelf_under, !commonup.common_scr04_Shelf_under->ActiveSelf());
-    Cue::Play("drawer");
+    SoundManager::Instance().playSE("drawer");
 }
 
 void GameManager::CommonOpenTourouDoor() {
     scr07opentouroudoor = true;
     SetShown(commonup.commonup_scr06_tourou_zoom_open, true);
     SetShown(commonup.commonup_scr06_tourou_zoom_close, false);
-    Cue::Play("kapa");
+    SoundManager::Instance().playSE("kapa");
 }
 
 // --- Application pause ---

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/frame/Cue.h"
+#include "sound/SoundManager.h"
 #include "engine/frame/GameEngine.h"
 #include "engine/dialogue/UI_Text.h"
 #include "engine/frame/UpscreenManager.h"
@@ -71,7 +71,7 @@ void BtnManager::BtnMoveRight() { Move("BtnMoveRight", "right"); }
 void BtnManager::BtnMoveCenter() { Move("BtnMoveCenter", "center"); }
 
 void BtnManager::BackOrClose(const char* button, bool back) {
-    Cue::Play("select");
+    SoundManager::Instance().playSE("select");
     Debug::Log(std::string("bottom_limiter ") + button + " == " + Flag(bottom_limiter));
     if (bottom_limiter) return;
     if (GameEngine* g = Game(button)) {
@@ -102,7 +102,7 @@ void BtnManager::BtnBack() { BackOrClose("BtnBack", true); }
 void BtnManager::BtnClose() { BackOrClose("BtnClose", false); }
 
 void BtnManager::BtnTap() {
-    Cue::Play("select");
+    SoundManager::Instance().playSE("select");
     Debug::Log(std::string("bottom_limiter BtnTap == ") + Flag(bottom_limiter));
     if (bottom_limiter) return;
     if (GameEngine* g = Game("BtnTap")) {
@@ -114,7 +114,7 @@ void BtnManager::BtnTap() {
 
 void BtnManager::BtnItemSelect(platform::SceneObject* item_box) {
     const int slot = item_box ? ItemManager::SlotIndex(item_box->Name()) : -1;
-    Cue::Play("select");
+    SoundManager::Instance().playSE("select");
     if (top_limiter || item_limiter) return;
     if (GameEngine* g = Game("BtnItemSelect")) g->ItemSelect(slot);
     Limit(&BtnManager::top_limiter);
@@ -122,13 +122,13 @@ void BtnManager::BtnItemSelect(platform::SceneObject* item_box) {
 
 void BtnManager::BtnMenuShow() {
     if (top_limiter) return;
-    Cue::Play("select");
+    SoundManager::Instance().playSE("select");
     if (GameEngine* g = Game("BtnMenuShow")) g->MenuShow();
     Limit(&BtnManager::top_limiter);
 }
 
 void BtnManager::BtnMenuClose() {
-    Cue::Play("select");
+    SoundManager::Instance().playSE("select");
     if (system_limiter) return;
     if (GameEngine* g = Game("BtnMenuClose")) g->MenuClose();
     Limit(&BtnManager::system_limiter);
@@ -136,13 +136,13 @@ void BtnManager::BtnMenuClose() {
 
 void BtnManager::BtnHintMenuShow() {
     if (top_limiter) return;
-    Cue::Play("select");
+    SoundManager::Instance().playSE("select");
     if (GameEngine* g = Game("BtnHintMenuShow")) g->HintMenuShow();
     Limit(&BtnManager::top_limiter);
 }
 
 void BtnManager::BtnHintMenuClose() {
-    Cue::Play("select");
+    SoundManager::Instance().playSE("select");
     if (system_limiter) return;
     if (GameEngine* g = Game("BtnHintMenuClose")) g->HintMenuClose();
     Limit(&BtnManager::system_limiter);
@@ -162,8 +162,8 @@ void BtnManager::BtnBackLogClose() {
 
 // The second press still sounds; ShowJoint releases the limiter.
 void BtnManager::BtnClear() {
-    Cue::Stop("select", 1);
-    Cue::Play("select");
+    SoundManager::Instance().stopSE("select");
+    SoundManager::Instance().playSE("select");
     Debug::Log("BtnClear");
     if (system_limiter) return;
     Debug::Log("BtnClear  1system_limiter");
@@ -173,7 +173,7 @@ void BtnManager::BtnClear() {
 
 void BtnManager::LeaveScene(const char* button, const char* target) {
     if (system_limiter) return;
-    Cue::Play("select");
+    SoundManager::Instance().playSE("select");
     system_limiter = true;
     if (GameEngine* g = Game(button)) g->StartRoutine(g->SceneMove(target));
 }
@@ -184,7 +184,7 @@ void BtnManager::BtnNext() { LeaveScene("BtnNext", "Next"); }
 void BtnManager::BtnRetry() { LeaveScene("BtnRetry", "Retry"); }
 
 void BtnManager::BtnCharaBtn() {
-    Cue::Play("select");
+    SoundManager::Instance().playSE("select");
     if (system_limiter) return;
     Limit(&BtnManager::system_limiter);
 }

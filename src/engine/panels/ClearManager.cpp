@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/PrefKeys.h"
 #include "engine/frame/GameEngine.h"
 #include "engine/ports/DataTransmissionPort.h"
 #include "platform/prefs/PrefStore.h"
@@ -16,8 +17,8 @@ void ClearManager::Describe(platform::TypeBuilder<ClearManager>& t) {
 void ClearManager::StageSave() {
     const int stage = GameEngine::StageNum();
     auto& prefs = platform::PrefStore::Default();
-    prefs.SetString("ClearStage" + std::to_string(stage), "Clear");
-    prefs.SetInt("LastStage", stage);
+    prefs.SetString(PrefKeys::ClearStage(stage), PrefKeys::ClearValue);
+    prefs.SetInt(PrefKeys::LastStage, stage);
 }
 
 platform::Routine ClearManager::ServerSend() {

@@ -166,7 +166,9 @@ TEST_F(GameEngineTest, StageClearTimelineAndTheButtonsAfterIt) {
 
     const int selects = Plays("select");
     btn.BtnClear();
+    engine.StepFixed();
     btn.BtnClear();
+    engine.StepFixed();
     EXPECT_EQ(Plays("select"), selects + 2) << "the second press still sounds";
     EXPECT_EQ(log.Count("BtnClear  1system_limiter"), 1);
     engine.RunFor(1.45);

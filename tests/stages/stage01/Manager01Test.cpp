@@ -56,6 +56,7 @@ TEST_F(Manager01Test, HaniwaActionInEachStateOfTheFigure) {
         Reload();
         game->UpscreenShow("UP_Scr00_haniwa", "upscreen", false);
         row.reach();
+        Frames(4);  // the sounds of reaching the state, one a frame
         game->TextClose();
         silent->ClearCalls();
         tap();
@@ -97,6 +98,7 @@ TEST_F(Manager01Test, AnUnlockedShelfOpensWithOneTapOnEveryLaterVisit) {
 
     HoldItem("item_key");
     game->TanaLockAction();
+    Frames(1);
     EXPECT_EQ(Dialogue(), "共通セリフ 2");
     EXPECT_EQ(Plays("open_lock"), 1);
     EXPECT_FALSE(InBar("item_key"));
@@ -115,6 +117,7 @@ TEST_F(Manager01Test, AnUnlockedShelfOpensWithOneTapOnEveryLaterVisit) {
         EXPECT_TRUE(Shown(kShelfDoor));
         EXPECT_TRUE(Shown(kFigurine));
         game->UpscreenShow("UP_Scr00_shelf", "upscreen", false);
+        Frames(3);
     }
     EXPECT_EQ(Plays("drawer"), 2);
 }
@@ -183,6 +186,7 @@ TEST_F(Manager01Test, TapsOnTheShelfAndTheBoxAnswerVisibly) {
     game->UpscreenShow("UP_Scr00_shelf", "upscreen", false);
     EXPECT_FALSE(Shown(aside));
     game->BoxOnShisaAction();
+    Frames(1);  // the sound manager starts queued effects on its frame
     EXPECT_FALSE(Shown(kFigurine));
     EXPECT_TRUE(Shown(aside)) << "the figurine stands beside the box, not gone";
     EXPECT_EQ(Plays("put"), 1);
