@@ -269,8 +269,8 @@ TEST_F(Manager02Test, EachCloseTapIsOneStepOfTheClosing) {
     EXPECT_FALSE(Shown(kChain));
     EXPECT_FALSE(Shown("StageFrame/UpScreen/UP_scr01_genkan/scr01_UP_genkan_door/scr01_nankin_chean_u"));
     EXPECT_FALSE(stage->up_screen->allblocker->ActiveSelf()) << "the close button must take a tap";
-    EXPECT_EQ(Plays("jyoumae"), 1);
     Seconds(0.5f);
+    EXPECT_EQ(Plays("jyoumae"), 1) << "effects start on the frame after their request";
     EXPECT_EQ(Dialogue(), "共通セリフ 2");
 
     Back();
