@@ -141,10 +141,7 @@ void Manager06::TaikukanFast() {
     TextShow(StageRemarksEvent(kStage), kLineGymStage, true);
 }
 
-// The board opens as the only view, whatever led to it: closing a remark goes back one level,
-// and above the stage's view that would take the song away with the remark, unread.
 void Manager06::TaikukanKouka() {
-    UpscreenClose(true);
     OnUpCommon(kSongBoardView);
     TextShow(std::string(kCommonRemarks), kLineSongBoard, true);
 }

@@ -262,18 +262,25 @@ TEST_F(Manager06Test, TheVaultingBoxGivesTheCanOpenerAndTheMusicBox) {
     }
 }
 
-// The gym's stage speaks on the first visit only; the school song board every time, and it
-// opens as the only view, so closing its remark leaves the song on the screen.
+// The gym's stage speaks on the first visit only; the school song board every time, and
+// closing its remark leaves the song on the screen.
 TEST_F(Manager06Test, TheStageSpeaksOnceAndTheSongEveryTime) {
     for (const std::string want : {"ステージ06セリフ 6", ""}) {
         SCOPED_TRACE(want);
         Game().TaikukanFast();
         EXPECT_EQ(TopView(), "UP_bg2_up_taikukan2");
         EXPECT_EQ(Dialogue(), want);
+        if (!want.empty()) {
+            stage->btn->BtnClose();
+            Frames(2);
+        }
         Game().TaikukanKouka();
         EXPECT_EQ(Dialogue(), "共通セリフ 32");
-        Back();
+        stage->btn->BtnClose();
+        Frames(2);
         EXPECT_EQ(TopView(), "UP_bg2_up_taikukan_kouka") << "the remark's close keeps the song open";
+        Back();
+        EXPECT_EQ(TopView(), "UP_bg2_up_taikukan2");
         Back();
         EXPECT_EQ(TopView(), "");
     }
