@@ -68,8 +68,13 @@
 #include "platform/ui/Widget.h"
 #include "scenes/KelPackage_.h"
 #include "scenes/OpeningManager.h"
+#include "scenes/Ending.h"
+#include "scenes/Ending2.h"
+#include "scenes/Ending3.h"
+#include "scenes/LabelEnding.h"
 #include "scenes/Openning.h"
 #include "scenes/SelectManager.h"
+#include "scenes/StoryDialogue.h"
 #include "scenes/TitleAmbience.h"
 #include "scenes/TitleBoku.h"
 #include "scenes/TitleManager.h"
@@ -338,10 +343,17 @@ void RegisterAllTypes() {
     r.Add<TitleAmbience>("TitleAmbience");
     r.Add<TitleBoku>("TitleBoku");
     r.Add<TitleTransition>("TitleTransition");
+    r.Add<StoryDialogue>("StoryDialogue");
     r.Add<Openning::OpObj>("Openning.OpObj");
     r.Add<Openning>("Openning");
     r.Add<OpeningManager>("OpeningManager");
     r.Add<SelectManager>("SelectManager");
+    // The endings.
+    r.Add<Ending::EdObj>("Ending.EdObj");
+    r.Add<Ending>("Ending");
+    r.Add<LabelEnding>("LabelEnding");
+    r.Add<Ending2>("Ending2");
+    r.Add<Ending3>("Ending3");
 }
 
 }  // namespace hoshi

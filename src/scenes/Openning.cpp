@@ -1,7 +1,6 @@
 #include "scenes/Openning.h"
 
 #include "effects/ImageFade.h"
-#include "engine/dialogue/UI_Text.h"
 #include "engine/frame/Shown.h"
 #include "engine/panels/UI_Fade.h"
 #include "platform/frame/Engine.h"
@@ -25,10 +24,7 @@ void Openning::OpObj::Describe(platform::TypeBuilder<OpObj>& t) {
 }
 
 void Openning::Describe(platform::TypeBuilder<Openning>& t) {
-    t.field("text_frame", &Openning::text_frame);
-    t.field("stage_text", &Openning::stage_text);
-    t.field("text", &Openning::text);
-    t.field("tapbtn", &Openning::tapbtn);
+    t.base<StoryDialogue>();
     t.field("pushbtn", &Openning::pushbtn);
     t.field("actionbtn", &Openning::actionbtn);
     t.field("nameentry", &Openning::nameentry);
@@ -44,7 +40,6 @@ void Openning::Describe(platform::TypeBuilder<Openning>& t) {
     t.op("ActionBtn", &Openning::ActionBtn);
     t.op("NameEntered", &Openning::NameEntered);
     t.op("OnBtn", &Openning::OnBtn);
-    t.op("TextChange", &Openning::TextChange);
 }
 
 void Openning::InitFade() {
@@ -138,64 +133,7 @@ Routine Openning::CurtainOpen() {
         if (auto* picture = Entry(Teachertween, i, "Teachertween")) picture->PlayForward();
     co_await WaitSeconds{1};
     TextShow("オープニングセリフ", 0, true);
-}
-
-void Openning::TextShow(const std::string& text_name, int text_num, bool btnact) {
-    text_pointer = text_num == -1 ? 0 : text_num;
-    SetShown(text_frame, true);
     SetShown(tapbtn, true);
-    for (const TextEvent& event : stage_text)
-        if (event.event_name == text_name) {
-            StartRoutine(LineRun(event, text_pointer, "scroll", btnact));
-            return;
-        }
-    Debug::LogWarning("Openning: no dialogue event \"" + text_name + "\" in stage_text of " + Object()->Path());
-}
-
-// `event` lives in stage_text, which the scene never changes after it loads.
-Routine Openning::LineRun(const TextEvent& event, int n, std::string mode, bool btnact) {
-    if (!text || !text->text_labels) {
-        Debug::LogError("Openning on " + Object()->Path() + " has no text widget with a text label");
-        co_return;
-    }
-    if (event.IsEnd(n)) {
-        text_event_check = true;
-        co_return;
-    }
-    const TextParameter& line = event.parameters[static_cast<std::size_t>(n)];
-    if (text->name_labels) {
-        if (line.character == SelectCharacter::System) {
-            text->name_labels->text.clear();
-        } else {
-            text->name_labels->text = SelectCharacterName(line.character);
-            text->name_labels->color = {1, 1, 1, 1};
-        }
-    }
-    platform::Label* label = text->text_labels;
-    if (line.situation == SelectSituation::TextOnly) label->pivot = platform::Pivot::Center;
-    text->now_event = &event;
-    label->color = line.text_color;
-    if (mode == "scroll") {
-        co_await text->TextScrollShow(label, event, n);
-        if (text->text_completed && btnact) text_event_check = false;
-    } else {
-        text->TextSkipShow(label, event, n);
-    }
-    if (event.IsEnd(n + 1)) text_event_check = true;
-}
-
-void Openning::TextChange() {
-    if (text_event_check) {
-        SetShown(text_frame, false);
-        SetShown(tapbtn, false);
-        text_pointer = 0;
-        if (text) text->now_event = nullptr;
-        return;
-    }
-    if (!text || !text->now_event) return;
-    const bool next_line = text->text_completed;
-    if (next_line) ++text_pointer;
-    StartRoutine(LineRun(*text->now_event, text_pointer, next_line ? "scroll" : "skip", true));
 }
 
 void Openning::OnBtn() {

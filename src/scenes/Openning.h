@@ -2,10 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/dialogue/TextEvent.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/routine/Routine.h"
-#include "platform/scene/Component.h"
+#include "scenes/StoryDialogue.h"
 
 namespace hoshi::platform {
 class TweenAlpha;
@@ -14,7 +13,6 @@ class TweenAlpha;
 namespace hoshi {
 
 class UI_Fade;
-class UI_Text;
 
 // The opening story, on its own (no stage frame): after the fade-in, five title cards come
 // one per press of `pushbtn`; the fourth press changes the picture under a blackout and shows
@@ -24,9 +22,8 @@ class UI_Text;
 // black and loads Stage01 4.5 s later. Every press shows `block` and a routine hides it a
 // second later, so presses come one a second at most.
 //
-// The dialogue runs here, not on the stage frame: the same records and text widget, no
-// portraits, and a tap after the block's last line closes the frame.
-class Openning : public platform::Component {
+// The dialogue runs on StoryDialogue, not on the stage frame.
+class Openning : public StoryDialogue {
 public:
     // The opening's pictures; only the first two are switched.
     struct OpObj {
@@ -39,10 +36,6 @@ public:
         static void Describe(platform::TypeBuilder<OpObj>& t);
     };
 
-    platform::SceneObject* text_frame = nullptr;
-    std::vector<TextEvent> stage_text;
-    UI_Text* text = nullptr;
-    platform::SceneObject* tapbtn = nullptr;
     platform::SceneObject* pushbtn = nullptr;
     platform::SceneObject* actionbtn = nullptr;
     // The player's name entry, shown between the letters and the curtain; without one the
@@ -60,8 +53,6 @@ public:
 
     int opcnt = 0;     // title cards advanced so far
     int talkcnt = 0;   // dialogue taps so far
-    bool text_event_check = false;  // the block's last line is on screen
-    int text_pointer = 0;
 
     static constexpr int kCards = 5;
     static constexpr int kLastTap = 10;
@@ -76,12 +67,6 @@ public:
     // The name was confirmed: the entry goes and the curtain's button comes.
     void NameEntered();
     void OnBtn();
-    // Opens the event's block at `text_num` (-1 is 0). An unknown event leaves the frame
-    // shown and empty, with a log line.
-    void TextShow(const std::string& text_name, int text_num, bool btnact);
-    // Completes the line being revealed, shows the next one, or after the last line closes
-    // the frame.
-    void TextChange();
 
 private:
     void InitFade();
@@ -93,7 +78,6 @@ private:
     platform::Routine CurtainOpen();
     platform::Routine TapWait();
     platform::Routine EndRoutine();
-    platform::Routine LineRun(const TextEvent& event, int n, std::string mode, bool btnact);
 };
 
 }  // namespace hoshi
