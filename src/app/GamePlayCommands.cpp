@@ -31,6 +31,14 @@ PlayResult ExpectPref(const PlayDriver::Args& args) {
     return PlayResult::Ok();
 }
 
+// `set-pref KEY VALUE`: stores VALUE as a string, the way the game leaves a scene's outcome
+// (a cleared stage) for a script that starts past it.
+PlayResult SetPref(const PlayDriver::Args& args) {
+    if (args.size() != 2) return PlayResult::Fail("set-pref takes KEY VALUE");
+    PrefStore::Default().SetString(args[0], args[1]);
+    return PlayResult::Ok();
+}
+
 // Captures the next frame drawn; fails when the picture could not be written.
 PlayResult TakeScreenshot(Engine& engine, const std::string& path) {
     std::optional<bool> saved;
@@ -84,6 +92,7 @@ PlayResult ExpectMusic(const std::string& name) {
 
 void AddGamePlayCommands(PlayDriver& driver, Engine& engine, const std::string& screenshot_dir) {
     driver.AddCommand("expect-pref", ExpectPref);
+    driver.AddCommand("set-pref", SetPref);
     driver.AddCommand("screenshot", [&engine, screenshot_dir](const PlayDriver::Args& args) {
         if (args.size() != 1) return PlayResult::Fail("screenshot takes FILE");
         // A script writes only inside the screenshots folder (or the working folder).
