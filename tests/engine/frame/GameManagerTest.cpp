@@ -15,6 +15,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Widget.h"
 #include "stages/stage00/Manager00.h"
+#include "support/ScopedPort.h"
 
 namespace hoshi::test {
 namespace {
@@ -346,7 +347,7 @@ TEST_F(GameManagerTest, PauseHoldsTheSoundOnlyWhileAdvertsAreOn) {
                           {"Stage01", true, false, true},  {"Stage01", false, true, false},
                           {"Stage00", true, true, true}};
     FakeAdSwitch ads;
-    AdUtilityPort::Install(&ads);
+    const ScopedPort<AdUtilityPort> installed(&ads);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + (c.ads_at_pause ? " on" : " off") + (c.ads_at_resume ? "/on" : "/off"));
         LoadTestStage(c.scene);
@@ -361,7 +362,6 @@ TEST_F(GameManagerTest, PauseHoldsTheSoundOnlyWhileAdvertsAreOn) {
         EXPECT_EQ(std::count(calls.begin(), calls.end(), "resume 16"), c.held ? 1 : 0);
         audio->StopMusic(0);
     }
-    AdUtilityPort::Install(nullptr);
 }
 
 }  // namespace
