@@ -47,7 +47,10 @@ protected:
     UI_Toolbar& Tool() { return *Ui().tool; }
     bool ScreenBlockerShown() { return Shown("StageFrame/ScreenBlocker"); }
     // A tap on an object of the stage, through the real routing.
-    void TapOn(const std::string& path) { ASSERT_TRUE(driver.Tap(path)) << path; }
+    void TapOn(const std::string& path) {
+        const PlayResult r = driver.Tap(path);
+        ASSERT_TRUE(r) << r.message;
+    }
     void TapOp(const std::string& op) {
         PlayResult r = driver.TapOp(op, nullptr);
         ASSERT_TRUE(r) << op << ": " << r.message;
@@ -180,7 +183,9 @@ TEST_F(GameManagerTest, TapsDoNothingUntilTheStartHasFadedTheToolbarIn) {
     driver.SetSettle(0);
     const std::string desk = "Screens/Screen_00/UP_Scr00_desk";
     engine.RunFor(1.5);
-    TapOn(desk);
+    // The fade-in stands in front, and a tap there through the real routing opens nothing.
+    EXPECT_EQ(driver.Tap(desk).message, desk + " is covered by StageFrame/UI Root/Fade at (-60, -260)");
+    driver.TapAt(*PlayDriver::TapPoint(*Path(desk)));
     EXPECT_EQ(Ups().now_up(), "");
 
     engine.RunFor(2.8);  // the fade-in is over, the toolbar still fading in
