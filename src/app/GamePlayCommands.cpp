@@ -1,15 +1,19 @@
 #include "app/GamePlayCommands.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "app/PlayDriver.h"
 #include "engine/items/ItemManager.h"
+#include "platform/audio/Audio.h"
 #include "platform/device/ScreenCapture.h"
 #include "platform/frame/Engine.h"
+#include "platform/loading/SceneManager.h"
 #include "platform/log/Debug.h"
 #include "platform/prefs/PrefStore.h"
-#include "platform/scene/SceneManager.h"
+#include "sound/SoundManager.h"
 
 namespace hoshi {
 namespace {
@@ -49,6 +53,33 @@ PlayResult TapItem(PlayDriver& driver, Engine& engine, const std::string& item) 
     return PlayResult::Fail("no item-bar slot holds " + item);
 }
 
+// `expect-cue NAME`: NAME started (on any channel) after the sound the previous expect-cue
+// matched, so a sound heard twice is checked twice. `cursor` is where the next search begins.
+PlayResult ExpectCue(const std::string& name, std::size_t& cursor) {
+    const Audio* audio = Audio::Current();
+    if (!audio) return PlayResult::Fail("no sound in this run");
+    const auto& started = audio->Started();
+    const auto from = started.begin() + static_cast<std::ptrdiff_t>(std::min(cursor, started.size()));
+    const auto found = std::find(from, started.end(), name);
+    if (found == started.end()) {
+        std::string recent;
+        for (auto it = from; it != started.end(); ++it) recent += (recent.empty() ? "" : ", ") + *it;
+        return PlayResult::Fail(name + " has not played" + (recent.empty() ? "" : " (played: " + recent + ")"));
+    }
+    cursor = static_cast<std::size_t>(found - started.begin()) + 1;
+    return PlayResult::Ok();
+}
+
+// `expect-music NAME`: the sound manager's music is NAME and sounds (paused counts); `none`
+// checks that no music sounds.
+PlayResult ExpectMusic(const std::string& name) {
+    const SoundChannel& music = SoundManager::Instance().Music();
+    const bool sounding = music.HasClip() && (music.IsPlaying() || music.Paused());
+    const std::string now = sounding ? music.Clip() : "none";
+    if (now != name) return PlayResult::Fail("the music is " + now + ", not " + name);
+    return PlayResult::Ok();
+}
+
 }  // namespace
 
 void AddGamePlayCommands(PlayDriver& driver, Engine& engine, const std::string& screenshot_dir) {
@@ -62,6 +93,14 @@ void AddGamePlayCommands(PlayDriver& driver, Engine& engine, const std::string& 
     driver.AddCommand("tap-item", [&driver, &engine](const PlayDriver::Args& args) {
         if (args.size() != 1) return PlayResult::Fail("tap-item takes ITEM");
         return TapItem(driver, engine, args[0]);
+    });
+    driver.AddCommand("expect-cue", [cursor = std::make_shared<std::size_t>(0)](const PlayDriver::Args& args) {
+        if (args.size() != 1) return PlayResult::Fail("expect-cue takes NAME");
+        return ExpectCue(args[0], *cursor);
+    });
+    driver.AddCommand("expect-music", [](const PlayDriver::Args& args) {
+        if (args.size() != 1) return PlayResult::Fail("expect-music takes NAME");
+        return ExpectMusic(args[0]);
     });
 }
 

@@ -5,44 +5,49 @@
 #include "app/demo/FrameTryout.h"
 #include "core/AddEventDelegate.h"
 #include "core/AddEventSystem.h"
+#include "core/SimpleSaveSystem.h"
 #include "effects/ImageFade.h"
 #include "effects/SpriteController.h"
-#include "engine/panels/BtnManager.h"
+#include "engine/dialogue/chara_eye.h"
 #include "engine/dialogue/Character.h"
-#include "engine/panels/ClearManager.h"
+#include "engine/dialogue/SelectCharacter.h"
+#include "engine/dialogue/SelectCharaFace.h"
+#include "engine/dialogue/SelectSituation.h"
+#include "engine/dialogue/TextEvent.h"
+#include "engine/dialogue/TextParameter.h"
+#include "engine/dialogue/TextTag.h"
+#include "engine/dialogue/UI_Character.h"
+#include "engine/dialogue/UI_Text.h"
+#include "engine/dialogue/UICharacters.h"
 #include "engine/frame/GameEngine.h"
 #include "engine/frame/GameManager.h"
+#include "engine/frame/PointManager.h"
+#include "engine/frame/ScreenManager.h"
+#include "engine/frame/StageManager.h"
+#include "engine/frame/UpscreenManager.h"
 #include "engine/items/ItemBag.h"
 #include "engine/items/ItemData.h"
 #include "engine/items/ItemManager.h"
 #include "engine/items/ItemSetting.h"
-#include "engine/frame/PointManager.h"
-#include "engine/frame/ScreenManager.h"
-#include "engine/dialogue/SelectCharaFace.h"
-#include "engine/dialogue/SelectCharacter.h"
-#include "engine/dialogue/SelectSituation.h"
-#include "engine/frame/StageManager.h"
-#include "engine/dialogue/TextEvent.h"
-#include "engine/dialogue/TextParameter.h"
-#include "engine/dialogue/TextTag.h"
-#include "engine/dialogue/UICharacters.h"
-#include "engine/panels/UIManager.h"
+#include "engine/panels/BtnManager.h"
+#include "engine/panels/ClearManager.h"
 #include "engine/panels/UI_BackLog.h"
-#include "engine/dialogue/UI_Character.h"
 #include "engine/panels/UI_Clear.h"
 #include "engine/panels/UI_Fade.h"
 #include "engine/panels/UI_Hint.h"
 #include "engine/panels/UI_Joint.h"
 #include "engine/panels/UI_Menu.h"
-#include "engine/dialogue/UI_Text.h"
 #include "engine/panels/UI_Toolbar.h"
-#include "engine/frame/UpscreenManager.h"
-#include "engine/dialogue/chara_eye.h"
+#include "engine/panels/UIManager.h"
 #include "engine/ports/HintTextPort.h"
-#include "platform/input/BoxCollider.h"
-#include "platform/input/BoxCollider2D.h"
-#include "platform/input/Camera.h"
+#include "net/AppliDataTransmission.h"
+#include "net/DataTransmission.h"
+#include "net/InstallCheck.h"
+#include "net/MainController.h"
 #include "platform/reflect/TypeRegistry.h"
+#include "platform/space/BoxCollider.h"
+#include "platform/space/BoxCollider2D.h"
+#include "platform/space/Camera.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventTrigger.h"
@@ -60,18 +65,62 @@
 #include "platform/ui/TweenScale.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/Widget.h"
+#include "scenes/KelPackage_.h"
+#include "scenes/OpeningManager.h"
+#include "scenes/Openning.h"
+#include "scenes/SelectManager.h"
+#include "scenes/TitleAmbience.h"
+#include "scenes/TitleBoku.h"
+#include "scenes/TitleManager.h"
+#include "scenes/TitleTransition.h"
+#include "sound/SoundManager.h"
+#include "sound/SoundToggles.h"
+#include "stages/ConfirmSequenceInput.h"
 #include "stages/DialInput.h"
+#include "stages/KanaPanelInput.h"
 #include "stages/LoftShelf.h"
+#include "stages/PressSequenceInput.h"
 #include "stages/Scr01Shelf.h"
 #include "stages/stage00/Manager00.h"
 #include "stages/stage01/InputSt01.h"
 #include "stages/stage01/Manager01.h"
+#include "stages/stage02/InputSt02.h"
+#include "stages/stage02/Manager02.h"
+#include "stages/stage03/BoxInputSt03.h"
+#include "stages/stage04/BucketInputSt04.h"
+#include "stages/stage04/LockerInputSt04.h"
+#include "stages/stage05/BookInputSt05.h"
+#include "stages/stage05/ShelfInputSt05.h"
+#include "stages/stage05/St05PassInput.h"
+#include "stages/stage06/BoxInputSt06.h"
+#include "stages/stage07/JomaeInputSt07.h"
+#include "stages/stage07/St07PassInput.h"
+#include "stages/stage07/TourouInputSt07.h"
+#include "stages/stage08/BoxInputSt08.h"
+#include "stages/stage08/ScreenInputSt08.h"
 #include "widgets/BaseObject.h"
 #include "widgets/CameraRange.h"
 #include "widgets/CollisionBase.h"
 #include "widgets/ContactEventTrigger.h"
+#include "widgets/Drug.h"
+#include "widgets/gallery/GalleryManager.h"
+#include "widgets/gallery/GalleryMark.h"
+#include "widgets/gallery/GalleryPinchView.h"
+#include "widgets/Gimmic_Keyboard.h"
+#include "widgets/Gimmic_Keyboard_St07.h"
+#include "widgets/Name_KeyBoard.h"
 #include "widgets/ObjectLiner.h"
+#include "widgets/Pinch.h"
+#include "widgets/Quest_Keyboard.h"
+#include "widgets/Quest_Tenkey.h"
+#include "widgets/Quest_ToggleObject.h"
 #include "widgets/SceneEventTrigger.h"
+#include "widgets/Scrub.h"
+#include "widgets/Shake.h"
+#include "widgets/Swipe.h"
+#include "widgets/TextAnswerInput.h"
+#include "widgets/ToggleRotation.h"
+#include "widgets/UI_Drug.h"
 
 namespace hoshi {
 
@@ -148,6 +197,14 @@ void RegisterAllTypes() {
     r.Add<ContactEventTrigger>("ContactEventTrigger");
     r.Add<CollisionBase>("CollisionBase");
     r.Add<AddEventDelegate>("AddEventDelegate");
+
+    // Persistence and telemetry.
+    r.Add<SimpleSaveSystem::SaveData>("SimpleSaveSystem.SaveData");
+    r.Add<SimpleSaveSystem>("SimpleSaveSystem");
+    r.Add<InstallCheck>("InstallCheck");
+    r.Add<DataTransmission>("DataTransmission");
+    AppliDataTransmission::RegisterEnums();
+    r.Add<AppliDataTransmission>("AppliDataTransmission");
     ObjectLiner::RegisterEnums();
     r.Add<ObjectLiner>("ObjectLiner");
     r.Add<BaseObject>("BaseObject");
@@ -198,6 +255,11 @@ void RegisterAllTypes() {
     r.Add<UI_BackLog>("UI_BackLog");
     r.Add<UICharacters>("UICharacters");
 
+    // Sound and the app configuration.
+    r.Add<SoundManager>("SoundManager");
+    r.Add<SoundToggles>("SoundToggles");
+    r.Add<MainController>("MainController");
+
     // The common stage controller and the stage controllers.
     r.Add<GameManager::CommonUpObj>("GameManager.CommonUpObj");
     r.Add<GameManager::CommonColObj>("GameManager.CommonColObj");
@@ -209,11 +271,67 @@ void RegisterAllTypes() {
     r.Add<Scr01Shelf>("Scr01Shelf");
     r.Add<DialInput>("DialInput");
     r.Add<InputSt01>("InputSt01");
+    // The puzzle input families and their members in the later stages.
+    r.Add<ConfirmSequenceInput>("ConfirmSequenceInput");
+    r.Add<PressSequenceInput>("PressSequenceInput");
+    r.Add<KanaPanelInput>("KanaPanelInput");
+    r.Add<BoxInputSt03>("BoxInputSt03");
+    r.Add<BucketInputSt04>("BucketInputSt04");
+    r.Add<LockerInputSt04>("LockerInputSt04");
+    r.Add<BookInputSt05>("BookInputSt05");
+    r.Add<ShelfInputSt05>("ShelfInputSt05");
+    r.Add<St05PassInput>("St05PassInput");
+    r.Add<BoxInputSt06>("BoxInputSt06");
+    r.Add<JomaeInputSt07>("JomaeInputSt07");
+    r.Add<St07PassInput>("St07PassInput");
+    r.Add<TourouInputSt07>("TourouInputSt07");
+    r.Add<BoxInputSt08>("BoxInputSt08");
+    r.Add<ScreenInputSt08>("ScreenInputSt08");
     r.Add<Manager01::St01Obj>("Manager01.St01Obj");
     r.Add<Manager01::St01UpObj>("Manager01.St01UpObj");
     r.Add<Manager01::St01ColObj>("Manager01.St01ColObj");
     r.Add<Manager01::St01TweenObj>("Manager01.St01TweenObj");
     r.Add<Manager01>("Manager01");
+
+    // Stage 2.
+    r.Add<InputSt02>("InputSt02");
+    r.Add<Manager02::St02Obj>("Manager02.St02Obj");
+    r.Add<Manager02::St02UpObj>("Manager02.St02UpObj");
+    r.Add<Manager02::St02ColObj>("Manager02.St02ColObj");
+    r.Add<Manager02::St02TweenObj>("Manager02.St02TweenObj");
+    r.Add<Manager02>("Manager02");
+
+    // Puzzle widgets: keypads and keyboards, toggles and rotating parts, gestures, and the
+    // gallery that shows them.
+    r.Add<Quest_Tenkey>("Quest_Tenkey");
+    r.Add<TextAnswerInput>("TextAnswerInput");
+    r.Add<Quest_Keyboard>("Quest_Keyboard");
+    r.Add<Gimmic_Keyboard>("Gimmic_Keyboard");
+    r.Add<Gimmic_Keyboard_St07>("Gimmic_Keyboard_St07");
+    r.Add<Name_KeyBoard>("Name_KeyBoard");
+    Quest_ToggleObject::RegisterEnums();
+    r.Add<Quest_ToggleObject>("Quest_ToggleObject");
+    r.Add<ToggleRotation>("ToggleRotation");
+    r.Add<ToggleRotation_Anime>("ToggleRotation_Anime");
+    r.Add<Swipe>("Swipe");
+    r.Add<Scrub>("Scrub");
+    r.Add<Drug>("Drug");
+    r.Add<UI_Drug>("UI_Drug");
+    r.Add<Pinch>("Pinch");
+    r.Add<Shake>("Shake");
+    r.Add<GalleryManager>("GalleryManager");
+    r.Add<GalleryMark>("GalleryMark");
+    r.Add<GalleryPinchView>("GalleryPinchView");
+    // The front: title, opening, stage select.
+    r.Add<KelPackage_>("KelPackage_");
+    r.Add<TitleManager>("TitleManager");
+    r.Add<TitleAmbience>("TitleAmbience");
+    r.Add<TitleBoku>("TitleBoku");
+    r.Add<TitleTransition>("TitleTransition");
+    r.Add<Openning::OpObj>("Openning.OpObj");
+    r.Add<Openning>("Openning");
+    r.Add<OpeningManager>("OpeningManager");
+    r.Add<SelectManager>("SelectManager");
 }
 
 }  // namespace hoshi

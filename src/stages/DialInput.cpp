@@ -6,7 +6,7 @@
 #include "platform/core/Time.h"
 #include "platform/log/Debug.h"
 #include "platform/scene/SceneObject.h"
-#include "engine/frame/Cue.h"
+#include "sound/SoundManager.h"
 
 namespace hoshi {
 
@@ -19,6 +19,7 @@ void DialInput::Describe(TypeBuilder<DialInput>& t) {
     t.field("okevent", &DialInput::okevent);
     t.field("btns", &DialInput::btns);
     t.field("btncols", &DialInput::btncols);
+    t.field("btnobj", &DialInput::btnobj);
     t.op("OnBtn", &DialInput::OnBtn);
     t.op("BtnCheck", &DialInput::BtnCheck);
 }
@@ -36,7 +37,9 @@ void DialInput::OnBtn(int num) {
                         std::to_string(btns.size()) + " dials and " + std::to_string(btncnt.size()) + " values)");
         return;
     }
-    Cue::Play(rule_.tap_cue);
+    SoundManager::Instance().playSE(rule_.tap_cue);
+    if (rule_.press_flash && static_cast<std::size_t>(num) < btnobj.size() && btnobj[num])
+        StartRoutine(Flash(btnobj[num]));
     SpriteController& dial = *btns[num];
     const int frames = static_cast<int>(dial.sprite.size());
     btncnt[num] += 1;
@@ -48,6 +51,12 @@ void DialInput::OnBtn(int num) {
 void DialInput::BtnCheck() {
     isclear = btncnt == rule_.answers;
     if (!isclear) nontime = 0;
+}
+
+Routine DialInput::Flash(SceneObject* picture) {
+    picture->SetActive(false);
+    co_await WaitSeconds{kPressFlash};
+    picture->SetActive(true);
 }
 
 bool DialInput::OwnViewIsOpen() const {
@@ -66,7 +75,7 @@ void DialInput::Update() {
 
 void DialInput::Open() {
     isok = true;
-    if (!rule_.unlock_cue.empty()) Cue::Play(rule_.unlock_cue);
+    if (!rule_.unlock_cue.empty()) SoundManager::Instance().playSE(rule_.unlock_cue);
     for (Component* col : btncols)
         if (col) col->SetEnabled(false);
     okevent.Invoke();

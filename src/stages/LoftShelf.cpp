@@ -1,7 +1,7 @@
 #include "stages/LoftShelf.h"
 
 #include "platform/scene/SceneObject.h"
-#include "engine/frame/Cue.h"
+#include "sound/SoundManager.h"
 
 namespace hoshi {
 
@@ -11,7 +11,7 @@ namespace {
 
 // Flips one shelf and shows its open look exactly while it is open.
 void Flip(bool& open, SceneObject* open_look) {
-    Cue::Play("drawer");
+    SoundManager::Instance().playSE("drawer");
     open = !open;
     if (open_look) open_look->SetActive(open);
 }

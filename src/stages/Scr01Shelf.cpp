@@ -1,7 +1,7 @@
 #include "stages/Scr01Shelf.h"
 
 #include "platform/scene/SceneObject.h"
-#include "engine/frame/Cue.h"
+#include "sound/SoundManager.h"
 
 namespace hoshi {
 
@@ -35,13 +35,13 @@ void Scr01Shelf::Scr01ShelfInit() {
 }
 
 void Scr01Shelf::OnTopShelfDoor() {
-    Cue::Play("drawer");
+    SoundManager::Instance().playSE("drawer");
     istop = !istop;
     ShowDoor(istop, topdoor, topopen);
 }
 
 void Scr01Shelf::OnBtmShelfDoor() {
-    Cue::Play("drawer");
+    SoundManager::Instance().playSE("drawer");
     isbtm = !isbtm;
     ShowDoor(isbtm, btmdoor, btmopen);
 }

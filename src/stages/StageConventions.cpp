@@ -2,7 +2,7 @@
 
 #include "engine/frame/GameEngine.h"
 #include "engine/items/ItemManager.h"
-#include "platform/audio/Audio.h"
+#include "sound/SoundManager.h"
 #include "platform/scene/SceneObject.h"
 
 namespace hoshi {
@@ -32,7 +32,7 @@ bool BackOutOfZoomLevel(int& counter) {
 }
 
 void StartStageMusic() {
-    if (auto* audio = platform::Audio::Current()) audio->PlayMusic(kStageMusic, 0);
+    SoundManager::Instance().playBGM(std::string(kStageMusic));
 }
 
 platform::Routine ClearAfter(GameEngine& game, float seconds) {

@@ -60,6 +60,7 @@ TEST_F(UpscreenTest, ViewsStackAndGoBackOneLevelAtATime) {
 
 TEST_F(UpscreenTest, OpeningAViewSetsTheToolbarBlockerAndLimiter) {
     Game().UpscreenShow("A", "upscreen", true);
+    Frames(1);
     EXPECT_EQ(Plays("select"), 1);
     EXPECT_TRUE(Shown("StageFrame/ScreenBlocker"));
     EXPECT_TRUE(Shown("StageFrame/UI Root/Toolbar/Bottom/Action"));
@@ -76,6 +77,7 @@ TEST_F(UpscreenTest, OpeningAViewSetsTheToolbarBlockerAndLimiter) {
 TEST_F(UpscreenTest, ChangeReplacesTheTopAndOpensWhenNothingIsOpen) {
     Game().UpscreenChange("A");
     EXPECT_EQ(Ups().up_data(), (Stack{"A"}));
+    Frames(1);
     EXPECT_EQ(Plays("select"), 1) << "with nothing open, Change opens as a tap would";
     Game().UpscreenShow("B", "upscreen", false);
     Game().UpscreenChange("D");

@@ -8,7 +8,7 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/SilentAudioBackend.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/loading/SceneManager.h"
 #include "platform/ui/UiFixture.h"
 #include "stages/LoftShelf.h"
 #include "stages/Scr01Shelf.h"
@@ -88,8 +88,10 @@ TEST_F(ShelfTest, EachDoorOpensOnATapAndATwiceTappedDoorIsBackToItsFirstLook) {
         SCOPED_TRACE(door.name);
         const int drawers = Drawers();
         door.tap();
+        Frames(1);
         EXPECT_EQ(Look(looks), door.open_look);
         door.tap();
+        Frames(1);
         EXPECT_EQ(Look(looks), first);
         EXPECT_EQ(Drawers(), drawers + 2) << "each tap plays the drawer cue";
     }

@@ -13,5 +13,6 @@ std::string Constans::AppIdAndroid() { return Settings::GetString("app.id_androi
 std::string Constans::AppIdIos() { return Settings::GetString("app.id_ios"); }
 std::string Constans::BaseAddress() { return Settings::GetString("server.root"); }
 std::string Constans::FallbackAddress() { return Settings::GetString("server.fallback"); }
+std::string Constans::GameServer() { return BaseAddress() + AppSegment; }
 
 }  // namespace hoshi

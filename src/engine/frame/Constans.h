@@ -16,6 +16,10 @@ struct Constans {
     // fallback server ("server.fallback").
     static std::string BaseAddress();
     static std::string FallbackAddress();
+    // The game server: the root followed by the app segment ("wendlow/"). Its endpoints (the
+    // json/ folder, init_and.php, the share and recommendation pages) are relative to it; the
+    // clear report is relative to the root.
+    static std::string GameServer();
 
     static constexpr const char* BundleVersion = "1.0.0";
     static constexpr const char* NumericVersion = "100";
@@ -30,6 +34,7 @@ struct Constans {
     static constexpr const char* XmlSettingsPath = "init_and.php";
     static constexpr const char* AppLogPath = "api/escape/appli_log.php";
     static constexpr const char* OwnAdsPath = "/app/korads.php";
+    static constexpr const char* AppSegment = "wendlow/";
 
     static constexpr double DamagePopupMedium = 20;
 };

@@ -1,5 +1,5 @@
 // GameEngine's item operations: giving, using and tapping items, and looking at one.
-#include "engine/frame/Cue.h"
+#include "sound/SoundManager.h"
 #include "engine/frame/GameEngine.h"
 #include "engine/items/ItemManager.h"
 #include "engine/frame/Shown.h"
@@ -17,7 +17,7 @@ void GameEngine::ItemGet(const std::string& item_name, bool use, bool issound) {
         return;
     }
     item->ItemEnable(item_name, use);
-    if (issound) Cue::Play("get");
+    if (issound) SoundManager::Instance().playSE("get");
 }
 
 void GameEngine::ItemUse(const std::string& item_name) {

@@ -4,7 +4,7 @@
 
 #include "effects/ImageFade.h"
 #include "engine/panels/BtnManager.h"
-#include "engine/frame/Cue.h"
+#include "sound/SoundManager.h"
 #include "engine/frame/ScreenManager.h"
 #include "engine/frame/Shown.h"
 #include "engine/dialogue/TextEventNames.h"
@@ -17,8 +17,8 @@
 #include "engine/ports/AdUtilityPort.h"
 #include "engine/ports/HintTextPort.h"
 #include "platform/audio/Audio.h"
-#include "platform/input/Camera.h"
-#include "platform/input/HitTest.h"
+#include "platform/space/Camera.h"
+#include "platform/space/Picking.h"
 #include "platform/input/Input.h"
 #include "platform/log/Debug.h"
 #include "platform/scene/SceneObject.h"
@@ -27,7 +27,6 @@ namespace hoshi {
 
 using platform::Audio;
 using platform::Camera;
-using platform::CameraView;
 using platform::Component;
 using platform::Debug;
 using platform::Input;
@@ -80,11 +79,6 @@ int CenterTarget(int s, int stage) {
 }
 
 ImageFade* FadeOf(const SceneObject* bar) { return bar ? bar->GetComponent<ImageFade>() : nullptr; }
-
-CameraView ViewOf(const SceneObject* camera_object, CameraView fallback) {
-    const Camera* camera = camera_object ? camera_object->GetComponent<Camera>() : nullptr;
-    return camera ? camera->View() : fallback;
-}
 
 }  // namespace
 
@@ -227,13 +221,11 @@ Routine GameManager::ReadHint(HintTextPort& texts, int stage, std::string kind, 
 
 void GameManager::Update() {
     if (!FrameWired()) return;
-    if (Input::GetMouseButtonDown(0)) RouteTap(Input::MousePosition());
+    if (Input::GetMouseButtonDown(0)) RouteTap(Input::PressHit());
     StageUpdate();
 }
 
-void GameManager::RouteTap(Vec2 screen_point) {
-    const platform::TapHit hit = platform::HitTestTap(screen_point, ViewOf(ui_camera, Camera::UIView()),
-                                                      _camera ? _camera->View() : Camera::MainView());
+void GameManager::RouteTap(const platform::TapHit& hit) {
     if (hit.kind == platform::TapHit::Kind::World3D)
         Gimmic(hit.object, nullptr);
     else if (hit.object)
@@ -248,7 +240,7 @@ void GameManager::Gimmic(SceneObject* obj3d, SceneObject* /*obj2d*/) {
     for (std::size_t i = 0; i < up_screen->objects.size(); ++i) {
         const SceneObject* view = up_screen->objects[i];
         if (view && view->Name() == name) {
-            Cue::Play("select");
+            SoundManager::Instance().playSE("select");
             UpscreenShow(name, "upscreen", true);
         }
     }
@@ -311,8 +303,8 @@ Routine GameManager::FadeMove(int screen_number, bool two_digit) {
             cue = "classroom_door";
             scr02faststay = true;
         }
-        Cue::Stop(cue, 0);
-        Cue::Play(cue);
+        SoundManager::Instance().stopSE(cue);
+        SoundManager::Instance().playSE(cue);
     }
     UI_Toolbar* tool = Tool("the screen move's move buttons");
     UI_Fade* fade = Fade("the screen move's fades");
@@ -417,7 +409,7 @@ void GameManager::AdsDestroy() { AdBannerPort::Current().RectBannerHide(); }
 void GameManager::TapBtnAction(const std::string&) {
     UI_Text* text = ui ? ui->text : nullptr;
     if (!text) return;
-    if (text->text_gimmic == "chirin") Cue::Play("bell");
+    if (text->text_gimmic == "chirin") SoundManager::Instance().playSE("bell");
     text->text_gimmic.clear();
 }
 
@@ -457,7 +449,7 @@ void GameManager::BackBtnAction() {
 
 void GameManager::CommonPutOutGraduate() {
     if (!IsShown(commonup.common_scr00_graduate)) return;
-    Cue::Play("put");
+    SoundManager::Instance().playSE("put");
     commonup.common_scr00_graduate->SetActive(false);
 }
 
@@ -465,7 +457,7 @@ void GameManager::CommonTanaLockAction() {
     SetShown(commonup.common_scr00_shelf_open, false);
     SetTouchable(Commoncol.common_scr00_shisaaction_col, true);
     SetTouchable(Commoncol.common_scr00_mikannokan_col, true);
-    Cue::Play("drawer");
+    SoundManager::Instance().playSE("drawer");
 }
 
 void GameManager::CommonBoxOnShisaAction() {
@@ -475,13 +467,13 @@ void GameManager::CommonBoxOnShisaAction() {
         OnUpCommon("UP_Scr00_box_base");
     } else {
         shelf_object->SetActive(false);
-        Cue::Play("put");
+        SoundManager::Instance().playSE("put");
     }
 }
 
 void GameManager::CommonBoxAction() {
     if (!IsShown(commonup.common_scr00_UP_box_open)) return;
-    Cue::Play("kapa");
+    SoundManager::Instance().playSE("kapa");
     commonup.common_scr00_UP_box_open->SetActive(false);
     if (commonboxdoor <= 0) ++commonboxdoor;
 }
@@ -489,7 +481,7 @@ void GameManager::CommonBoxAction() {
 void GameManager::CommonHaniwaAction() {
     if (commonhaniwadoor <= 0) {
         SetShown(commonup.common_scr00_UP_Open, true);
-        Cue::Play("kapa");
+        SoundManager::Instance().playSE("kapa");
     }
     ++commonhaniwadoor;
 }
@@ -501,11 +493,11 @@ void GameManager::CommonTaikukanKouka() {
 
 void GameManager::CommonUnfloorNeji() {
     SetShown(commonup.common_scr02_unfloor_futa, false);
-    Cue::Play("kapa");
+    SoundManager::Instance().playSE("kapa");
 }
 
 void GameManager::CommonLockerCrossAction() {
-    Cue::Play("locker_open");
+    SoundManager::Instance().playSE("locker_open");
     SetShown(commonup.common_scr03_locker_door, true);
     SetTouchable(Commoncol.common_input_LockerCrossAction_col, false);
 }
@@ -513,20 +505,20 @@ void GameManager::CommonLockerCrossAction() {
 void GameManager::CommonOpenShelfTop() {
     if (!Wired(commonup.common_scr04_Shelf_top, "common_scr04_Shelf_top")) return;
     SetShown(commonup.common_scr04_Shelf_top, !commonup.common_scr04_Shelf_top->ActiveSelf());
-    Cue::Play("drawer");
+    SoundManager::Instance().playSE("drawer");
 }
 
 void GameManager::CommonOpenShelfUnder() {
     if (!Wired(commonup.common_scr04_Shelf_under, "common_scr04_Shelf_under")) return;
     SetShown(commonup.common_scr04_Shelf_under, !commonup.common_scr04_Shelf_under->ActiveSelf());
-    Cue::Play("drawer");
+    SoundManager::Instance().playSE("drawer");
 }
 
 void GameManager::CommonOpenTourouDoor() {
     scr07opentouroudoor = true;
     SetShown(commonup.commonup_scr06_tourou_zoom_open, true);
     SetShown(commonup.commonup_scr06_tourou_zoom_close, false);
-    Cue::Play("kapa");
+    SoundManager::Instance().playSE("kapa");
 }
 
 // --- Application pause ---

@@ -1,5 +1,7 @@
 #include "engine/frame/PointManager.h"
 
+#include "core/PrefKeys.h"
+
 #include "platform/prefs/PrefStore.h"
 
 namespace hoshi {
@@ -9,11 +11,11 @@ void PointManager::Describe(platform::TypeBuilder<PointManager>& t) {
     t.op("Change", &PointManager::Change);
 }
 
-void PointManager::InitPoint() { Change(platform::PrefStore::Default().GetInt("Init_Point", 10)); }
+void PointManager::InitPoint() { Change(platform::PrefStore::Default().GetInt(PrefKeys::InitPoint, PrefKeys::InitPointDefault)); }
 
 void PointManager::Change(int point) {
     auto& prefs = platform::PrefStore::Default();
-    prefs.SetInt("Point", prefs.GetInt("Point", 0) + point);
+    prefs.SetInt(PrefKeys::Point, prefs.GetInt(PrefKeys::Point, 0) + point);
 }
 
 }  // namespace hoshi

@@ -1,6 +1,6 @@
 #include "engine/panels/BtnManager.h"
 
-#include "engine/frame/Cue.h"
+#include "sound/SoundManager.h"
 #include "engine/frame/GameEngine.h"
 #include "engine/items/ItemManager.h"
 #include "platform/log/Debug.h"
@@ -65,7 +65,7 @@ void BtnManager::BtnMoveRight() { Move("BtnMoveRight", "right"); }
 void BtnManager::BtnMoveCenter() { Move("BtnMoveCenter", "center"); }
 
 void BtnManager::BackOrClose(const char* button) {
-    Cue::Play("select");
+    SoundManager::Instance().playSE("select");
     Debug::Log(std::string("bottom_limiter ") + button + " == " + Flag(bottom_limiter));
     if (bottom_limiter) return;
     if (GameEngine* g = Game(button)) {
@@ -79,7 +79,7 @@ void BtnManager::BtnBack() { BackOrClose("BtnBack"); }
 void BtnManager::BtnClose() { BackOrClose("BtnClose"); }
 
 void BtnManager::BtnTap() {
-    Cue::Play("select");
+    SoundManager::Instance().playSE("select");
     Debug::Log(std::string("bottom_limiter BtnTap == ") + Flag(bottom_limiter));
     if (bottom_limiter) return;
     if (GameEngine* g = Game("BtnTap")) {
@@ -91,7 +91,7 @@ void BtnManager::BtnTap() {
 
 void BtnManager::BtnItemSelect(platform::SceneObject* item_box) {
     const int slot = item_box ? ItemManager::SlotIndex(item_box->Name()) : -1;
-    Cue::Play("select");
+    SoundManager::Instance().playSE("select");
     if (top_limiter || item_limiter) return;
     if (GameEngine* g = Game("BtnItemSelect")) g->ItemSelect(slot);
     Limit(&BtnManager::top_limiter);
@@ -99,13 +99,13 @@ void BtnManager::BtnItemSelect(platform::SceneObject* item_box) {
 
 void BtnManager::BtnMenuShow() {
     if (top_limiter) return;
-    Cue::Play("select");
+    SoundManager::Instance().playSE("select");
     if (GameEngine* g = Game("BtnMenuShow")) g->MenuShow();
     Limit(&BtnManager::top_limiter);
 }
 
 void BtnManager::BtnMenuClose() {
-    Cue::Play("select");
+    SoundManager::Instance().playSE("select");
     if (system_limiter) return;
     if (GameEngine* g = Game("BtnMenuClose")) g->MenuClose();
     Limit(&BtnManager::system_limiter);
@@ -113,13 +113,13 @@ void BtnManager::BtnMenuClose() {
 
 void BtnManager::BtnHintMenuShow() {
     if (top_limiter) return;
-    Cue::Play("select");
+    SoundManager::Instance().playSE("select");
     if (GameEngine* g = Game("BtnHintMenuShow")) g->HintMenuShow();
     Limit(&BtnManager::top_limiter);
 }
 
 void BtnManager::BtnHintMenuClose() {
-    Cue::Play("select");
+    SoundManager::Instance().playSE("select");
     if (system_limiter) return;
     if (GameEngine* g = Game("BtnHintMenuClose")) g->HintMenuClose();
     Limit(&BtnManager::system_limiter);
@@ -139,8 +139,8 @@ void BtnManager::BtnBackLogClose() {
 
 // The second press still sounds; ShowJoint releases the limiter.
 void BtnManager::BtnClear() {
-    Cue::Stop("select", 1);
-    Cue::Play("select");
+    SoundManager::Instance().stopSE("select");
+    SoundManager::Instance().playSE("select");
     Debug::Log("BtnClear");
     if (system_limiter) return;
     Debug::Log("BtnClear  1system_limiter");
@@ -148,11 +148,15 @@ void BtnManager::BtnClear() {
     if (GameEngine* g = Game("BtnClear")) g->StartRoutine(g->ShowJoint());
 }
 
+// The guard is set only for a move that leads somewhere, so a button to a scene the game
+// does not have yet leaves every button working.
 void BtnManager::LeaveScene(const char* button, const char* target) {
     if (system_limiter) return;
-    Cue::Play("select");
+    SoundManager::Instance().playSE("select");
+    GameEngine* g = Game(button);
+    if (!g || !g->SceneMoveLeads(target)) return;
     system_limiter = true;
-    if (GameEngine* g = Game(button)) g->StartRoutine(g->SceneMove(target));
+    g->StartRoutine(g->SceneMove(target));
 }
 
 void BtnManager::BtnTitle() { LeaveScene("BtnTitle", "Title"); }
@@ -161,7 +165,7 @@ void BtnManager::BtnNext() { LeaveScene("BtnNext", "Next"); }
 void BtnManager::BtnRetry() { LeaveScene("BtnRetry", "Retry"); }
 
 void BtnManager::BtnCharaBtn() {
-    Cue::Play("select");
+    SoundManager::Instance().playSE("select");
     if (system_limiter) return;
     Limit(&BtnManager::system_limiter);
 }

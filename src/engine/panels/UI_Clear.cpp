@@ -1,8 +1,8 @@
 #include "engine/panels/UI_Clear.h"
 
-#include "engine/frame/Cue.h"
+#include "sound/SoundManager.h"
 #include "engine/frame/Shown.h"
-#include "platform/input/BoxCollider2D.h"
+#include "platform/space/BoxCollider2D.h"
 #include "platform/log/Debug.h"
 
 namespace hoshi {
@@ -16,7 +16,7 @@ platform::Routine UI_Clear::ClearShow(int /*stage_num*/) {
     SetShown(obj, true);
     co_await platform::WaitSeconds{1};
     SetShown(btn_clear, true);
-    Cue::Play("clear");
+    SoundManager::Instance().playSE("clear");
     if (btn_clear) {
         if (auto* area = btn_clear->GetComponent<platform::BoxCollider2D>()) area->SetEnabled(true);
     }

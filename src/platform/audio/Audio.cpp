@@ -1,5 +1,6 @@
 #include "platform/audio/Audio.h"
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -44,6 +45,7 @@ float Audio::PlayCue(std::string_view name) {
     for (int voice = kFirstVoice; voice < kChannelCount; ++voice) {
         if (channels_.IsPlaying(voice)) continue;
         channels_.Play(voice, *cue, 1, cue->loop);
+        Record(*cue);
         return cue->length;
     }
     Debug::LogWarning("Audio: all " + std::to_string(kCueVoices) + " cue voices are busy; \"" + cue->name +
@@ -66,6 +68,7 @@ void Audio::StartMusic(const Cue& cue, float fade_in_seconds) {
     if (channels_.Clip(kMusicChannel) == &cue && !channels_.IsStopping(kMusicChannel)) return;
     bool fade_in = fade_in_seconds > 0;
     channels_.Play(kMusicChannel, cue, 1, cue.loop, fade_in ? 0 : 1);
+    Record(cue);
     if (fade_in) channels_.FadeTo(kMusicChannel, 1, fade_in_seconds, false);
 }
 
@@ -90,7 +93,19 @@ bool Audio::PlayClip(int channel, std::string_view clip, float volume, bool loop
     const Cue* cue = Lookup(clip, "clip");
     if (!cue) return false;
     channels_.Play(channel, *cue, volume, loop);
+    Record(*cue);
     return true;
+}
+
+void Audio::Record(const Cue& cue) {
+    if (recording_) started_.push_back(cue.name);
+}
+
+SoundPackage Audio::LoadPackage(const std::string& name) {
+    const auto path = std::filesystem::path(cues_.Folder()) / (name + ".json");
+    SoundPackage package = ReadSoundPackage(path.string(), name, cues_);
+    package.ready = channels_.Preload(package.clips);
+    return package;
 }
 
 void Audio::SetChannelVolume(int channel, float volume) { channels_.SetVolume(GameChannel(channel), volume); }

@@ -1,10 +1,13 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioChannels.h"
 #include "platform/audio/CueTable.h"
+#include "platform/audio/SoundPackage.h"
 #include "platform/frame/FrameSystem.h"
 
 namespace hoshi::platform {
@@ -62,6 +65,15 @@ public:
     // The level (0–1) the music sounds at now, fades included; 0 when no music plays.
     float MusicLevel() const;
 
+    // Reads the sound package `name` (beside the cue table) and starts making its clips ready
+    // to play; its `ready` turns true once they are. The package must not outlive this Audio.
+    SoundPackage LoadPackage(const std::string& name);
+
+    // With recording on, every start of a cue or clip, on either layer, is kept by name in
+    // order, so headless runs and tests can check what played.
+    void SetRecording(bool on) { recording_ = on; }
+    const std::vector<std::string>& Started() const { return started_; }
+
     void Advance(float dt);
     // Frame step 7.
     void AdvanceLate(float dt) override { Advance(dt); }
@@ -70,9 +82,12 @@ private:
     const Cue* Lookup(std::string_view name, std::string_view what) const;
     int GameChannel(int channel) const;
     void StartMusic(const Cue& cue, float fade_in_seconds);
+    void Record(const Cue& cue);
 
     CueTable cues_;
     AudioChannels channels_;
+    bool recording_ = false;
+    std::vector<std::string> started_;
 };
 
 }  // namespace hoshi::platform

@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/audio/CueTable.h"
 
@@ -21,6 +23,14 @@ public:
     virtual void Stop(int channel) = 0;
     virtual void Pause(int channel) = 0;
     virtual void Resume(int channel) = 0;
+    // Starts making these clips ready to play, away from the frame thread where the backend
+    // has work to do, so that their first play does not stall a frame. Returns a check, called
+    // on the frame thread, that answers true once they are ready. Called after Open.
+    virtual std::function<bool()> Preload(const std::vector<const Cue*>& clips);
 };
+
+inline std::function<bool()> AudioBackend::Preload(const std::vector<const Cue*>&) {
+    return [] { return true; };
+}
 
 }  // namespace hoshi::platform

@@ -37,6 +37,8 @@ public:
     void Resume(int channel);
     void PauseAll();
     void ResumeAll();
+    // Has the backend make the clips ready ahead of their first play (see AudioBackend).
+    std::function<bool()> Preload(const std::vector<const Cue*>& clips) { return Opened().Preload(clips); }
 
     // True from Play until the clip ends (non-looping) or is stopped; paused clips still play.
     bool IsPlaying(int channel) const;

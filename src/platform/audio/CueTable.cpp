@@ -84,6 +84,7 @@ CueTable CueTable::Load(const std::string& path) {
 
     fs::path folder = fs::path(path).parent_path();
     CueTable table;
+    table.folder_ = folder.string();
     for (const auto& [name, entry] : root.items()) table.cues_.push_back(ReadCue(name, entry, folder, path));
     // nlohmann's object keeps its keys sorted, so the list is in name order already.
     return table;

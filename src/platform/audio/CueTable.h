@@ -31,9 +31,12 @@ public:
     const Cue* Find(std::string_view name) const;
     // Every cue, in name order.
     const std::vector<Cue>& Cues() const { return cues_; }
+    // The folder the table was read from; sound packages sit beside it.
+    const std::string& Folder() const { return folder_; }
 
 private:
     std::vector<Cue> cues_;
+    std::string folder_;
 };
 
 }  // namespace hoshi::platform

@@ -14,6 +14,8 @@
 namespace hoshi::platform {
 namespace {
 
+HttpClient* g_current = nullptr;
+
 constexpr const char* kProtocols = "http,https";
 
 void InitCurlOnce() {
@@ -145,9 +147,13 @@ HttpClient::HttpClient() : impl_(std::make_unique<Impl>()) {
     InitCurlOnce();
     impl_->multi = curl_multi_init();
     if (!impl_->multi) throw std::bad_alloc();
+    g_current = this;
 }
 
+HttpClient* HttpClient::Current() { return g_current; }
+
 HttpClient::~HttpClient() {
+    if (g_current == this) g_current = nullptr;
     for (const auto& transfer : impl_->transfers) {
         if (auto request = transfer->request.lock()) {
             request->Complete(0, "cancelled: the HTTP client was shut down", {}, {});

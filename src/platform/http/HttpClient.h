@@ -21,10 +21,13 @@ namespace hoshi::platform {
 // with status 0 and an error text saying so.
 class HttpClient : public FrameSystem {
 public:
-    static constexpr long kMaxRedirects = 5;
+    static constexpr long kMaxRedirects = 10;
 
     HttpClient();
     ~HttpClient() override;
+    // The client of the running game (the one made last, until it is destroyed); null in a
+    // run without one. Game services reach the network through it.
+    static HttpClient* Current();
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 

@@ -9,7 +9,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/TweenAlpha.h"
 #include "stages/StageConventions.h"
-#include "engine/frame/Cue.h"
+#include "sound/SoundManager.h"
 
 namespace hoshi {
 
@@ -104,7 +104,7 @@ void Manager01::TapBtnAction(const std::string& text_gimmic) { GameManager::TapB
 void Manager01::PutOutGraduate() {
     if (IsShown(st01up.scr00_Table_key)) SetColliderEnabled(st01col.scr00_key_col, true);
     SetShown(st01up.scr00_graduate, false);
-    Cue::Play("put");
+    SoundManager::Instance().playSE("put");
 }
 
 void Manager01::GetKey() {
@@ -117,11 +117,11 @@ void Manager01::TanaLockAction() {
         SetShown(st01up.scr00_shelf_open, false);
         SetColliderEnabled(st01col.scr00_shisaaction_col, true);
         SetColliderEnabled(st01col.scr00_mikannokan_col, true);
-        Cue::Play("drawer");
+        SoundManager::Instance().playSE("drawer");
     } else if (ItemInHand(*this, "item_key")) {
         shelflock = true;
         ItemUse("item_key");
-        Cue::Play("open_lock");
+        SoundManager::Instance().playSE("open_lock");
         TextShow(std::string(kCommonRemarks), kLineLockOpened, true);
     } else {
         TextShow(std::string(kCommonRemarks), kLineStaysShut, true);
@@ -131,7 +131,7 @@ void Manager01::TanaLockAction() {
 void Manager01::BoxOnShisaAction() {
     if (IsShown(st01up.scr00_shelf_object)) {
         SetShown(st01up.scr00_shelf_object, false);
-        Cue::Play("put");
+        SoundManager::Instance().playSE("put");
     } else {
         OnUpCommon(kBoxView);
     }
@@ -139,7 +139,7 @@ void Manager01::BoxOnShisaAction() {
 
 void Manager01::BoxAction() {
     if (IsShown(st01up.scr00_UP_box_open)) {
-        Cue::Play("kapa");
+        SoundManager::Instance().playSE("kapa");
         SetShown(st01up.scr00_UP_box_open, false);
         boxdoor += 1;
     } else if (IsShown(st01up.scr00_UP_box_in_nahiwa_hand)) {
@@ -152,18 +152,18 @@ void Manager01::HaniwaAction() {
     if (IsShown(st01.scr00_haniwa_hand_up)) {
         if (IsShown(st01up.scr00_UP_Open)) return;
         SetShown(st01up.scr00_UP_Open, true);
-        Cue::Play("kapa");
+        SoundManager::Instance().playSE("kapa");
         if (haniwadoor == 0) haniwadoor = 1;
     } else if (sethand) {
         SetShown(st01up.scr00_UP_haniwa_hand_down, false);
         SetShown(st01.scr00_haniwa_hand_down, false);
         SetShown(st01up.scr00_UP_haniwa_hand_up, true);
         SetShown(st01.scr00_haniwa_hand_up, true);
-        Cue::Play("open_lock");
+        SoundManager::Instance().playSE("open_lock");
         TextShow(std::string(kCommonRemarks), kLineLockOpened, true);
     } else if (ItemInHand(*this, "item_parts")) {
         ItemUse("item_parts");
-        Cue::Play("put");
+        SoundManager::Instance().playSE("put");
         SetShown(st01up.scr00_UP_haniwa_hand_down, true);
         SetShown(st01.scr00_haniwa_hand_down, true);
         sethand = true;

@@ -26,8 +26,10 @@ protected:
 
 TEST_F(GameEngineItemsTest, GivingPlaysGetOnlyWhenAsked) {
     game->ItemGet("item_a", false, false);
+    Frames(1);
     EXPECT_FALSE(Played("get"));
     game->ItemGet("item_b", false, true);
+    Frames(1);
     EXPECT_TRUE(Played("get"));
     EXPECT_EQ(items->box_state, (std::vector<std::string>{"item_a", "item_b", "none"}));
     EXPECT_EQ(items->item_state, "");

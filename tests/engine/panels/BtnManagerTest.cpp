@@ -14,13 +14,15 @@ protected:
     BtnManager& Btn() { return *Game().btn; }
 };
 
-// Two presses in one moment: both sound, one acts; after the 0.01 s window presses act again.
+// Two presses in one moment: one acts, and they sound once (the sound manager takes a name once
+// a frame); after the 0.01 s window presses act again.
 TEST_F(BtnManagerTest, LimitersDropTheSecondPressOfAMoment) {
     Game().UpscreenShow("A", "upscreen", false);
     Game().UpscreenShow("B", "upscreen", false);
     Btn().BtnBack();
     Btn().BtnBack();
-    EXPECT_EQ(Plays("select"), 2);
+    Frames(1);
+    EXPECT_EQ(Plays("select"), 1);
     EXPECT_EQ(log.Count("UpscreenBack  GameEngine == "), 1);
     EXPECT_TRUE(log.Contains("bottom_limiter BtnBack == True"));
     Frames(1);
@@ -28,12 +30,16 @@ TEST_F(BtnManagerTest, LimitersDropTheSecondPressOfAMoment) {
     EXPECT_EQ(log.Count("UpscreenBack  GameEngine == "), 2);
     EXPECT_FALSE(Ups().isUp);
 
+    Frames(1);
+    const int selects = Plays("select");
     Btn().BtnMenuShow();
     Btn().BtnMenuShow();
-    EXPECT_EQ(Plays("select"), 4) << "the menu button sounds past its guard only";
+    Frames(1);
+    EXPECT_EQ(Plays("select"), selects + 1);
     Btn().BtnMenuClose();
     Btn().BtnMenuClose();
-    EXPECT_EQ(Plays("select"), 6);
+    Frames(1);
+    EXPECT_EQ(Plays("select"), selects + 2);
     EXPECT_FALSE(Game().ismenu);
 }
 

@@ -33,6 +33,7 @@ TEST_F(Manager00Test, GetDummyGivesTheDuckAndOpensItsView) {
     RunStart();
     silent->ClearCalls();
     Stage().GetDummy();
+    Frames(2);  // two sounds: one starts a frame
     EXPECT_EQ(Stage().item->box_state[0], "duck");
     EXPECT_EQ(Stage().item->item_state, "") << "given, not taken in hand";
     EXPECT_EQ(Ups().now_up(), "duck");

@@ -52,6 +52,7 @@ TEST_F(Manager01Test, HaniwaActionInEachStateOfTheFigure) {
         Reload();
         game->UpscreenShow("UP_Scr00_haniwa", "upscreen", false);
         row.reach();
+        Frames(4);  // the sounds of reaching the state, one a frame
         game->TextClose();
         silent->ClearCalls();
         tap();
@@ -93,6 +94,7 @@ TEST_F(Manager01Test, AnUnlockedShelfOpensWithOneTapOnEveryLaterVisit) {
 
     HoldItem("item_key");
     game->TanaLockAction();
+    Frames(1);
     EXPECT_EQ(Dialogue(), "共通セリフ 2");
     EXPECT_EQ(Plays("open_lock"), 1);
     EXPECT_FALSE(InBar("item_key"));
@@ -111,6 +113,7 @@ TEST_F(Manager01Test, AnUnlockedShelfOpensWithOneTapOnEveryLaterVisit) {
         EXPECT_TRUE(Shown(kShelfDoor));
         EXPECT_TRUE(Shown(kFigurine));
         game->UpscreenShow("UP_Scr00_shelf", "upscreen", false);
+        Frames(3);
     }
     EXPECT_EQ(Plays("drawer"), 2);
 }

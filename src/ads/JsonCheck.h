@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/routine/Routine.h"
+
+namespace hoshi {
+
+// The list of ad data files the game server announces ("json/jsoncheck.php": names joined by
+// ","). IsError tells the refresh to fall back on the list in the content folder.
+class JsonCheck {
+public:
+    static inline std::vector<std::string> jsonreads;
+    static inline bool IsError = false;
+
+    static platform::Routine IRequestWWW();
+    // Keeps the non-empty pieces between commas, in order, as the new list.
+    static void StringShaping(std::string_view text);
+};
+
+}  // namespace hoshi
