@@ -16,9 +16,11 @@ PLAIN_FLAGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR) \
 # compiled once per batch.
 SAN_FLAGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
   -DHOSHI_BENCH=OFF -DCMAKE_UNITY_BUILD=ON $(WERROR)
+# A comma inside $(call ...) would split its arguments, so the sanitizer lists are named here.
+ASAN := address,undefined
 # The fuzzers: clang, AddressSanitizer + UndefinedBehaviorSanitizer, the game's code only.
 FUZZ_FLAGS := -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" -DHOSHI_SANITIZE=address,undefined \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" -DHOSHI_SANITIZE=$(ASAN) \
   -DHOSHI_FUZZ=ON -DHOSHI_TESTS=OFF -DHOSHI_BENCH=OFF -DCMAKE_UNITY_BUILD=ON
 
 # Seconds each fuzzer runs under `make fuzz`; runs each one gets under `make test`, from a
@@ -51,7 +53,7 @@ test-main: build
 WINDOW_TESTS := WindowRenderer|OffscreenDriver
 
 test-asan: setup
-	$(call configure,build-asan,$(SAN_FLAGS) -DHOSHI_SANITIZE=address,undefined)
+	$(call configure,build-asan,$(SAN_FLAGS) -DHOSHI_SANITIZE=$(ASAN))
 	cmake --build build-asan -j $(JOBS) --target hoshi_tests
 	cd build-asan && ctest --output-on-failure -j $(JOBS) --timeout 600 -E '$(WINDOW_TESTS)'
 	cd build-asan && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS) --timeout 600 -R '$(WINDOW_TESTS)'

@@ -7,7 +7,7 @@
 #include "app/Registration.h"
 #include "platform/reflect/ContentError.h"
 #include "platform/scene/Scene.h"
-#include "platform/scene/SceneLoader.h"
+#include "platform/loading/SceneLoader.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     hoshi::RegisterAllTypes();
