@@ -172,9 +172,12 @@ void Manager07::LocationEvent(int screen_num) {
 
 void Manager07::ActionTourou() { OnUpCommon(tourouinputclear ? kLanternView : kDialView); }
 
+// The dials' view is the only one open, so the remark goes over the text view: a remark with no
+// view under it would leave the toolbar on "back" and the remark could not be read on.
 void Manager07::TourouInputClezr() {
     tourouinputclear = true;
     UpscreenBack();
+    if (up_screen && !up_screen->isUp) UpscreenShow(kTextView, "upscreen", false);
     TextShow(std::string(kCommonRemarks), kLineLockOpened, true);
 }
 
@@ -293,12 +296,13 @@ void Manager07::ActionUpKibako(int num) {
     SetShown(piece, true);
 }
 
+// The board's view opens first and its first-look remark runs over it: a view opened after a
+// remark would take the remark's buttons off the toolbar.
 void Manager07::FastKanbanLook() {
-    if (!fasterkanban) {
-        fasterkanban = true;
-        TextShow(StageRemarksEvent(kStage), kLineSign, true);
-    }
     OnUpCommon(kSignView);
+    if (fasterkanban) return;
+    fasterkanban = true;
+    TextShow(StageRemarksEvent(kStage), kLineSign, true);
 }
 
 void Manager07::GetTosyoCard() { PickUpItem(*this, st07up.scr07_tosyocard, kLibraryCard, kItemLineCard); }
