@@ -371,6 +371,8 @@ void Manager07::BackBtnAction() {
     }
     if (endcnt == 1) {
         endcnt = 2;
+        // From the door's view alone, so that going back after the lock falls shows the door.
+        UpscreenClose(true);
         UpscreenShow(kDoorView, "upscreen", false);
         UpEventStop(true);
         StartRoutine(OpenTheShrine());
