@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,9 +9,7 @@
 #include "platform/loading/SceneManager.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/scene/SceneObject.h"
-#include "app/Registration.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/Screen.h"
 #include "stages/ShippedStageFixture.h"
 #include "stages/StageConventions.h"
 #include "stages/stage07/JomaeInputSt07.h"
@@ -306,33 +303,15 @@ TEST_F(Manager07Test, BackFromALetterPieceReturnsToTheOpenBox) {
     }
 }
 
-// Stage 6's 「次のステージへ」 names this stage: a stage-6 scene beside the shipped content (stage
-// 6 is not built yet).
-TEST(Manager07Next, StageSixsNextLeadsHere) {
-    TestContent data;
-    namespace fs = std::filesystem;
-    for (const auto& entry : fs::directory_iterator(RepoContent()))
-        if (entry.path().filename() != "scenes") fs::create_directory_symlink(entry.path(), data.Dir() / entry.path().filename());
-    fs::create_directories(data.Dir() / "scenes");
-    fs::create_symlink(fs::path(RepoContent()) / "scenes/Stage07.json", data.Dir() / "scenes/Stage07.json");
-    // The template stage's scene under stage 6's name: its Next reads the number from the name.
-    data.Write("scenes/Stage06.json", ReadRepoContent("scenes/Stage00.json"));
-    RegisterAllTypes();
-    platform::Screen::Reset();
-    platform::PrefStore::SetDefault(platform::PrefStore::Open(data.Dir() / "prefs.sqlite"));
-    platform::Engine engine{platform::EngineOptions{data.DirString()}};
-    platform::UiSystem ui_system;
-    engine.AddSystem(&ui_system);
+// Stage 6's 「次のステージへ」 loads this stage.
+TEST_F(Manager07Test, StageSixsNextLeadsHere) {
     ASSERT_TRUE(engine.Scenes().LoadNow("Stage06"));
-    GameManager* six = engine.Scenes().Find("Controller")->GetComponent<GameManager>();
+    GameManager* six = engine.Scenes().Find("GameManager")->GetComponent<GameManager>();
     ASSERT_NE(six, nullptr);
     six->StartRoutine(six->SceneMove("Next"));
-    for (int i = 0; i < 60 * 3; ++i) engine.StepFixed();
+    Seconds(3);
     EXPECT_EQ(engine.Scenes().ActiveSceneName(), "Stage07");
     EXPECT_NE(engine.Scenes().Find("GameManager")->GetComponent<Manager07>(), nullptr);
-    engine.RemoveSystem(&ui_system);
-    platform::PrefStore::SetDefault(nullptr);
-    platform::Screen::Reset();
 }
 
 }  // namespace
