@@ -399,6 +399,7 @@ TEST_F(Manager05Test, TheStairsHaveNoCentreButtonAndTheirDoorsLeadToBothRooms) {
     Frames(2);
     EXPECT_EQ(TopView(), "UP_scr02_okujyo");
     Back();
+    EXPECT_FALSE(Shown("StageFrame/UI Root/Toolbar/Bottom/Move/Center")) << "nor after the rooftop door";
     for (const int room : {3, 4}) {
         stage->OnScrTapMove(room);
         Seconds(1);
