@@ -95,6 +95,7 @@
 #include "stages/stage05/Manager05.h"
 #include "stages/stage05/St05PassInput.h"
 #include "stages/stage06/BoxInputSt06.h"
+#include "stages/stage06/Manager06.h"
 #include "stages/stage07/JomaeInputSt07.h"
 #include "stages/stage07/St07PassInput.h"
 #include "stages/stage07/TourouInputSt07.h"
@@ -310,6 +311,13 @@ void RegisterAllTypes() {
     r.Add<Manager05::St05ColObj>("Manager05.St05ColObj");
     r.Add<Manager05::St05TweenObj>("Manager05.St05TweenObj");
     r.Add<Manager05>("Manager05");
+
+    // Stage 6 (its lock, BoxInputSt06, is with the families above).
+    r.Add<Manager06::St06Obj>("Manager06.St06Obj");
+    r.Add<Manager06::St06UpObj>("Manager06.St06UpObj");
+    r.Add<Manager06::St06ColObj>("Manager06.St06ColObj");
+    r.Add<Manager06::St06TweenObj>("Manager06.St06TweenObj");
+    r.Add<Manager06>("Manager06");
 
     // Puzzle widgets: keypads and keyboards, toggles and rotating parts, gestures, and the
     // gallery that shows them.
