@@ -2,19 +2,15 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/Registration.h"
 #include "engine/frame/ScreenManager.h"
-#include "engine/frame/UpscreenManager.h"
 #include "engine/items/ItemManager.h"
 #include "engine/panels/BtnManager.h"
-#include "engine/panels/UI_Toolbar.h"
-#include "engine/panels/UIManager.h"
-#include "platform/loading/SceneManager.h"
 #include "platform/frame/Engine.h"
+#include "platform/loading/SceneManager.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/space/BoxCollider.h"
