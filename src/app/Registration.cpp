@@ -92,6 +92,7 @@
 #include "stages/stage04/LockerInputSt04.h"
 #include "stages/stage05/BookInputSt05.h"
 #include "stages/stage05/ShelfInputSt05.h"
+#include "stages/stage05/Manager05.h"
 #include "stages/stage05/St05PassInput.h"
 #include "stages/stage06/BoxInputSt06.h"
 #include "stages/stage06/Manager06.h"
@@ -304,6 +305,13 @@ void RegisterAllTypes() {
     r.Add<Manager02::St02ColObj>("Manager02.St02ColObj");
     r.Add<Manager02::St02TweenObj>("Manager02.St02TweenObj");
     r.Add<Manager02>("Manager02");
+
+    // Stage 5 (its three locks are registered with the other members of the families).
+    r.Add<Manager05::St05Obj>("Manager05.St05Obj");
+    r.Add<Manager05::St05UpObj>("Manager05.St05UpObj");
+    r.Add<Manager05::St05ColObj>("Manager05.St05ColObj");
+    r.Add<Manager05::St05TweenObj>("Manager05.St05TweenObj");
+    r.Add<Manager05>("Manager05");
 
     // Stage 6 (its lock, BoxInputSt06, is with the families above).
     r.Add<Manager06::St06Obj>("Manager06.St06Obj");
