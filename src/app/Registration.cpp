@@ -98,6 +98,7 @@
 #include "stages/stage07/St07PassInput.h"
 #include "stages/stage07/TourouInputSt07.h"
 #include "stages/stage08/BoxInputSt08.h"
+#include "stages/stage08/Manager08.h"
 #include "stages/stage08/ScreenInputSt08.h"
 #include "widgets/BaseObject.h"
 #include "widgets/CameraRange.h"
@@ -302,6 +303,13 @@ void RegisterAllTypes() {
     r.Add<Manager02::St02ColObj>("Manager02.St02ColObj");
     r.Add<Manager02::St02TweenObj>("Manager02.St02TweenObj");
     r.Add<Manager02>("Manager02");
+
+    // Stage 8.
+    r.Add<Manager08::St08Obj>("Manager08.St08Obj");
+    r.Add<Manager08::St08UpObj>("Manager08.St08UpObj");
+    r.Add<Manager08::St08ColObj>("Manager08.St08ColObj");
+    r.Add<Manager08::St08TweenObj>("Manager08.St08TweenObj");
+    r.Add<Manager08>("Manager08");
 
     // Puzzle widgets: keypads and keyboards, toggles and rotating parts, gestures, and the
     // gallery that shows them.
