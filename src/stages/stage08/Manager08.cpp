@@ -1,5 +1,6 @@
 #include "stages/stage08/Manager08.h"
 
+#include "engine/dialogue/UI_Text.h"
 #include "engine/frame/ScreenManager.h"
 #include "engine/frame/Shown.h"
 #include "engine/frame/UpscreenManager.h"
@@ -145,9 +146,11 @@ void Manager08::LocationEvent(int screen_num) {
     TextShow(StageRemarksEvent(kStage), kLineStorehouse, true);
 }
 
+// The line's tag is read before the base uses it up (the bell's "chirin" rings there).
 void Manager08::TapBtnAction(const std::string& text_gimmic) {
+    const std::string tag = ui && ui->text ? ui->text->text_gimmic : text_gimmic;
     GameManager::TapBtnAction(text_gimmic);
-    if (!text_gimmic.empty()) Debug::Log(text_gimmic);
+    if (!tag.empty()) Debug::Log("text_gimmic == " + tag);
 }
 
 void Manager08::ScreenRemark(const std::string& event, int line) {
