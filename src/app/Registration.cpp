@@ -94,6 +94,7 @@
 #include "stages/stage05/ShelfInputSt05.h"
 #include "stages/stage05/St05PassInput.h"
 #include "stages/stage06/BoxInputSt06.h"
+#include "stages/stage06/Manager06.h"
 #include "stages/stage07/JomaeInputSt07.h"
 #include "stages/stage07/St07PassInput.h"
 #include "stages/stage07/TourouInputSt07.h"
@@ -303,6 +304,13 @@ void RegisterAllTypes() {
     r.Add<Manager02::St02ColObj>("Manager02.St02ColObj");
     r.Add<Manager02::St02TweenObj>("Manager02.St02TweenObj");
     r.Add<Manager02>("Manager02");
+
+    // Stage 6 (its lock, BoxInputSt06, is with the families above).
+    r.Add<Manager06::St06Obj>("Manager06.St06Obj");
+    r.Add<Manager06::St06UpObj>("Manager06.St06UpObj");
+    r.Add<Manager06::St06ColObj>("Manager06.St06ColObj");
+    r.Add<Manager06::St06TweenObj>("Manager06.St06TweenObj");
+    r.Add<Manager06>("Manager06");
 
     // Stage 8.
     r.Add<Manager08::St08Obj>("Manager08.St08Obj");
