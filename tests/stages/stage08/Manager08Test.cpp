@@ -186,6 +186,13 @@ TEST_F(Manager08Test, AfterTheBellThePlayerAlwaysGetsOut) {
     const std::vector<Row> rows = {
         {"close after reading the line", [&] { Seconds(2); Close(); }},
         {"close at once", [&] { Close(); }},
+        {"close, then a look at an item in the bar and back", [&] {
+             Close();
+             HoldItem("item_paper");
+             Hold("item_paper");
+             ASSERT_EQ(TopView(), "item_paper");
+             Back();
+         }},
         {"the tap button until it closes", [&] {
              for (int i = 0; i < 10 && Dialogue() != ""; ++i) {
                  stage->btn->BtnTap();
