@@ -28,8 +28,8 @@
 #include "engine/items/ItemBag.h"
 #include "engine/items/ItemData.h"
 #include "engine/items/ItemManager.h"
-#include "engine/items/ItemViewMirror.h"
 #include "engine/items/ItemSetting.h"
+#include "engine/items/ItemViewMirror.h"
 #include "engine/panels/BtnManager.h"
 #include "engine/panels/ClearManager.h"
 #include "engine/panels/UI_BackLog.h"
@@ -91,8 +91,8 @@
 #include "stages/stage04/BucketInputSt04.h"
 #include "stages/stage04/LockerInputSt04.h"
 #include "stages/stage05/BookInputSt05.h"
-#include "stages/stage05/ShelfInputSt05.h"
 #include "stages/stage05/Manager05.h"
+#include "stages/stage05/ShelfInputSt05.h"
 #include "stages/stage05/St05PassInput.h"
 #include "stages/stage06/BoxInputSt06.h"
 #include "stages/stage06/Manager06.h"
@@ -101,6 +101,7 @@
 #include "stages/stage07/St07PassInput.h"
 #include "stages/stage07/TourouInputSt07.h"
 #include "stages/stage08/BoxInputSt08.h"
+#include "stages/stage08/Manager08.h"
 #include "stages/stage08/ScreenInputSt08.h"
 #include "widgets/BaseObject.h"
 #include "widgets/CameraRange.h"
@@ -326,6 +327,12 @@ void RegisterAllTypes() {
     r.Add<Manager07::St07ColObj>("Manager07.St07ColObj");
     r.Add<Manager07::St07TweenObj>("Manager07.St07TweenObj");
     r.Add<Manager07>("Manager07");
+    // Stage 8.
+    r.Add<Manager08::St08Obj>("Manager08.St08Obj");
+    r.Add<Manager08::St08UpObj>("Manager08.St08UpObj");
+    r.Add<Manager08::St08ColObj>("Manager08.St08ColObj");
+    r.Add<Manager08::St08TweenObj>("Manager08.St08TweenObj");
+    r.Add<Manager08>("Manager08");
 
     // Puzzle widgets: keypads and keyboards, toggles and rotating parts, gestures, and the
     // gallery that shows them.
