@@ -10,8 +10,7 @@ namespace {
 
 // Stage 8 played headless by its script, every tap through the real hit tests, from the
 // opening remark to the white-out and the scene change to the ending, with the progress keys
-// checked by the script. The ending scene is built apart from the stage: until it exists the
-// scene change says the game does not have it, which the script waits for.
+// checked by the script; EndingPlayTest plays on through the ending.
 TEST(Stage08PlayTest, TheStageEndsInTheWhiteOutAndAsksForTheEnding) {
     TestContent data;
     const GameRun run = RunGame("--headless --scene Stage08 --script " + std::string(HOSHI_SOURCE_DIR) +
