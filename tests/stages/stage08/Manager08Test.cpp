@@ -50,7 +50,8 @@ protected:
     Manager08& Game() { return *static_cast<Manager08*>(stage); }
     UI_Toolbar& Tool() { return *stage->ui->tool; }
     bool ClearSaved() { return platform::PrefStore::Default().GetString("ClearStage8", "") == "Clear"; }
-    bool EndingAsked() { return log.Contains("SceneMove: \"Ending\""); }
+    // The stage's scene change has loaded the ending.
+    bool EndingAsked() { return engine.Scenes().ActiveSceneName() == "Ending"; }
     // Whether the object's touch area is on (its screen may be one not shown now).
     bool Touchable(const std::string& path) {
         platform::SceneObject* o = Path(path);
