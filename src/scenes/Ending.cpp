@@ -1,7 +1,6 @@
 #include "scenes/Ending.h"
 
 #include "engine/frame/Shown.h"
-#include "engine/panels/UI_Fade.h"
 #include "net/MainController.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/frame/Engine.h"
@@ -33,7 +32,6 @@ void Ending::Describe(platform::TypeBuilder<Ending>& t) {
     t.field("result", &Ending::result);
     t.field("resultobj", &Ending::resultobj);
     t.field("resultbtn", &Ending::resultbtn);
-    t.field("fade", &Ending::fade);
     t.op("OnBtn", &Ending::OnBtn);
     t.op("OnHome", &Ending::OnHome);
     t.op("OnLineFriends", &Ending::OnLineFriends);

@@ -12,8 +12,6 @@ class TweenAlpha;
 
 namespace hoshi {
 
-class UI_Fade;
-
 // The story's close, reached when stage 8 is cleared: after the opening flash the dialogue
 // "エンディングセリフ" runs from line 6; each tap on `tapbtn` advances it and holds the next tap
 // off for a second (`block`). The tenth tap fades to white, changes the picture and goes on
@@ -42,7 +40,6 @@ public:
     platform::SceneObject* result = nullptr;
     platform::SceneObject* resultobj = nullptr;
     platform::SceneObject* resultbtn = nullptr;
-    UI_Fade* fade = nullptr;  // the scene has one; the ending fades with its own tweens
     std::string line_url;     // the friend page, from the settings
 
     int talkcnt = 0;  // taps on tapbtn so far

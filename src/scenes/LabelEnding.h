@@ -8,9 +8,8 @@
 #include "platform/scene/Component.h"
 
 namespace hoshi::platform {
-class Label;
 class TweenAlpha;
-}  // namespace hoshi::platform
+}
 
 namespace hoshi {
 
