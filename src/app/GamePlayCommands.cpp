@@ -10,9 +10,9 @@
 #include "platform/audio/Audio.h"
 #include "platform/device/ScreenCapture.h"
 #include "platform/frame/Engine.h"
+#include "platform/loading/SceneManager.h"
 #include "platform/log/Debug.h"
 #include "platform/prefs/PrefStore.h"
-#include "platform/scene/SceneManager.h"
 #include "sound/SoundManager.h"
 
 namespace hoshi {

@@ -6,15 +6,15 @@
 #include <stdexcept>
 
 #include "platform/frame/Engine.h"
-#include "platform/input/BoxCollider.h"
-#include "platform/input/BoxCollider2D.h"
-#include "platform/input/Camera.h"
-#include "platform/input/HitTest.h"
+#include "platform/space/BoxCollider.h"
+#include "platform/space/BoxCollider2D.h"
+#include "platform/space/Camera.h"
+#include "platform/space/Picking.h"
 #include "platform/input/Input.h"
 #include "platform/input/TapOperations.h"
 #include "platform/log/Debug.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/ui/DrawOrder.h"
+#include "platform/space/DrawOrder.h"
 
 namespace hoshi {
 namespace {

@@ -44,10 +44,10 @@
 #include "net/DataTransmission.h"
 #include "net/InstallCheck.h"
 #include "net/MainController.h"
-#include "platform/input/BoxCollider.h"
-#include "platform/input/BoxCollider2D.h"
-#include "platform/input/Camera.h"
 #include "platform/reflect/TypeRegistry.h"
+#include "platform/space/BoxCollider.h"
+#include "platform/space/BoxCollider2D.h"
+#include "platform/space/Camera.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventTrigger.h"
@@ -65,6 +65,14 @@
 #include "platform/ui/TweenScale.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/Widget.h"
+#include "scenes/KelPackage_.h"
+#include "scenes/OpeningManager.h"
+#include "scenes/Openning.h"
+#include "scenes/SelectManager.h"
+#include "scenes/TitleAmbience.h"
+#include "scenes/TitleBoku.h"
+#include "scenes/TitleManager.h"
+#include "scenes/TitleTransition.h"
 #include "sound/SoundManager.h"
 #include "sound/SoundToggles.h"
 #include "stages/ConfirmSequenceInput.h"
@@ -95,8 +103,25 @@
 #include "widgets/CameraRange.h"
 #include "widgets/CollisionBase.h"
 #include "widgets/ContactEventTrigger.h"
+#include "widgets/Drug.h"
+#include "widgets/gallery/GalleryManager.h"
+#include "widgets/gallery/GalleryMark.h"
+#include "widgets/gallery/GalleryPinchView.h"
+#include "widgets/Gimmic_Keyboard.h"
+#include "widgets/Gimmic_Keyboard_St07.h"
+#include "widgets/Name_KeyBoard.h"
 #include "widgets/ObjectLiner.h"
+#include "widgets/Pinch.h"
+#include "widgets/Quest_Keyboard.h"
+#include "widgets/Quest_Tenkey.h"
+#include "widgets/Quest_ToggleObject.h"
 #include "widgets/SceneEventTrigger.h"
+#include "widgets/Scrub.h"
+#include "widgets/Shake.h"
+#include "widgets/Swipe.h"
+#include "widgets/TextAnswerInput.h"
+#include "widgets/ToggleRotation.h"
+#include "widgets/UI_Drug.h"
 
 namespace hoshi {
 
@@ -276,6 +301,38 @@ void RegisterAllTypes() {
     r.Add<Manager02::St02ColObj>("Manager02.St02ColObj");
     r.Add<Manager02::St02TweenObj>("Manager02.St02TweenObj");
     r.Add<Manager02>("Manager02");
+
+    // Puzzle widgets: keypads and keyboards, toggles and rotating parts, gestures, and the
+    // gallery that shows them.
+    r.Add<Quest_Tenkey>("Quest_Tenkey");
+    r.Add<TextAnswerInput>("TextAnswerInput");
+    r.Add<Quest_Keyboard>("Quest_Keyboard");
+    r.Add<Gimmic_Keyboard>("Gimmic_Keyboard");
+    r.Add<Gimmic_Keyboard_St07>("Gimmic_Keyboard_St07");
+    r.Add<Name_KeyBoard>("Name_KeyBoard");
+    Quest_ToggleObject::RegisterEnums();
+    r.Add<Quest_ToggleObject>("Quest_ToggleObject");
+    r.Add<ToggleRotation>("ToggleRotation");
+    r.Add<ToggleRotation_Anime>("ToggleRotation_Anime");
+    r.Add<Swipe>("Swipe");
+    r.Add<Scrub>("Scrub");
+    r.Add<Drug>("Drug");
+    r.Add<UI_Drug>("UI_Drug");
+    r.Add<Pinch>("Pinch");
+    r.Add<Shake>("Shake");
+    r.Add<GalleryManager>("GalleryManager");
+    r.Add<GalleryMark>("GalleryMark");
+    r.Add<GalleryPinchView>("GalleryPinchView");
+    // The front: title, opening, stage select.
+    r.Add<KelPackage_>("KelPackage_");
+    r.Add<TitleManager>("TitleManager");
+    r.Add<TitleAmbience>("TitleAmbience");
+    r.Add<TitleBoku>("TitleBoku");
+    r.Add<TitleTransition>("TitleTransition");
+    r.Add<Openning::OpObj>("Openning.OpObj");
+    r.Add<Openning>("Openning");
+    r.Add<OpeningManager>("OpeningManager");
+    r.Add<SelectManager>("SelectManager");
 
     // Stage 3.
     r.Add<Manager03::St03Obj>("Manager03.St03Obj");

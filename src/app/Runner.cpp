@@ -9,36 +9,25 @@
 #include <string>
 
 #include "app/GamePlayCommands.h"
+#include "app/GesturePlayCommands.h"
 #include "app/PlayDriver.h"
-#include "ads/AdDataService.h"
 #include "app/Registration.h"
+#include "app/Session.h"
 #include "core/CryptError.h"
-#include "net/ClearReportService.h"
-#include "net/DeviceInfo.h"
 #include "net/InstallCheck.h"
-#include "platform/audio/Audio.h"
-#include "platform/audio/SdlMixerBackend.h"
-#include "platform/audio/SilentAudioBackend.h"
 #include "platform/device/AppFocus.h"
 #include "platform/device/Reachability.h"
-#include "platform/device/ScreenCapture.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/frame/Engine.h"
-#include "platform/http/HttpClient.h"
 #include "platform/input/Input.h"
 #include "platform/input/WindowEventPump.h"
 #include "platform/log/Debug.h"
-#include "platform/physics/ContactSystem.h"
 #include "platform/prefs/PrefStore.h"
-#include "platform/reflect/ContentError.h"
 #include "platform/render/SurfaceRenderer.h"
 #include "platform/render/WindowRenderer.h"
 #include "platform/settings/Folders.h"
 #include "platform/settings/Settings.h"
 #include "platform/settings/SettingsError.h"
-#include "platform/ui/RenderSystem.h"
-#include "platform/ui/UiSystem.h"
-#include "sound/SoundSettings.h"
 
 namespace hoshi {
 namespace {
@@ -53,59 +42,6 @@ struct Options {
     std::string script;
     std::string screenshots;
     std::string data_dir, cache_dir, assets = "content", settings_file, server;
-};
-
-// Everything a run needs once the renderer exists, in the order it must be built and torn down.
-struct Session {
-    Engine engine;
-    HttpClient http;
-    ClearReportService clear_report;
-    AdDataService ad_data;
-    Input input;
-    ContactSystem contacts;
-    std::unique_ptr<Audio> audio;
-    UiSystem ui;
-    RenderSystem render;
-
-    Session(const EngineOptions& options, bool headless, Renderer& renderer)
-        : engine(options), render(renderer, engine.Scenes()) {
-        engine.AddSystem(&http);
-        engine.AddSystem(&input);
-        std::unique_ptr<AudioBackend> backend;
-        if (headless)
-            backend = std::make_unique<SilentAudioBackend>();
-        else
-            backend = std::make_unique<SdlMixerBackend>();
-        try {
-            audio = std::make_unique<Audio>(CueTable::Load((fs::path(options.assets_dir) / "sound" / "cues.json").string()),
-                                            std::move(backend));
-            engine.AddSystem(audio.get());
-            // Headless runs keep what played, for the play commands that check it.
-            audio->SetRecording(headless);
-        } catch (const ContentError& e) {
-            Debug::LogError(std::string("no sound: ") + e.what());
-        }
-        engine.AddSystem(&ui);
-        // After the toolkit, so contacts see where this frame's tweens moved things.
-        engine.AddSystem(&contacts);
-        render.draw_only_for_captures = headless;
-        engine.AddSystem(&render);
-        ScreenCapture::SetCaptureFunction([&renderer](const std::string& path) { return renderer.SaveScreenshot(path); });
-        // The sound manager exists from the start, with the player's sound choices applied.
-        SoundSettings::ApplyStored();
-        DeviceInfo::Initialise();
-    }
-    ~Session() {
-        ScreenCapture::SetCaptureFunction({});
-        ScreenCapture::Clear();
-        engine.Scenes().TearDownAll();
-        engine.RemoveSystem(&render);
-        engine.RemoveSystem(&contacts);
-        engine.RemoveSystem(&ui);
-        if (audio) engine.RemoveSystem(audio.get());
-        engine.RemoveSystem(&input);
-        engine.RemoveSystem(&http);
-    }
 };
 
 // Folders, settings, log file, preference store. Returns false (after saying why) when the
@@ -156,6 +92,7 @@ int RunHeadless(const Options& o, const std::string& scene) {
     if (!o.script.empty()) {
         PlayDriver driver(session.engine, session.input);
         AddGamePlayCommands(driver, session.engine, o.screenshots);
+        AddGesturePlayCommands(driver, session.engine, session.input);
         return driver.RunScript(o.script);
     }
     session.engine.RunFor(o.seconds < 0 ? 5 : o.seconds);
@@ -182,11 +119,14 @@ int RunWindow(const Options& o, const std::string& scene) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     const auto start = last;
-    while (events.Pump()) {
+    double wait = 0;
+    while (events.Pump(wait)) {
         const auto now = Clock::now();
         session.engine.StepRealTime(std::chrono::duration<double>(now - last).count());
         last = now;
         if (o.seconds >= 0 && std::chrono::duration<double>(now - start).count() >= o.seconds) break;
+        // Until the next step is due, less what this step took; an event wakes the loop sooner.
+        wait = session.engine.UntilNextStep() - std::chrono::duration<double>(Clock::now() - now).count();
     }
     return 0;
 }

@@ -1,6 +1,6 @@
 #include "widgets/BaseObject.h"
 
-#include "platform/input/Camera.h"
+#include "platform/space/Camera.h"
 #include "platform/scene/SceneObject.h"
 
 namespace hoshi {

@@ -1,7 +1,6 @@
 #include "widgets/SceneEventTrigger.h"
 
 #include "platform/core/Time.h"
-#include "platform/input/HitTest.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneObject.h"
 
@@ -52,9 +51,9 @@ void SceneEventTrigger::Update() {
     const std::vector<platform::Touch>& touches = platform::Input::Touches();
     finger_num = static_cast<int>(touches.size());
     for (const platform::Touch& touch : touches) {
-        // The frontmost object under the touch, as a tap would find it, so covers and
+        // The frontmost object under the touch, as the tap routing found it, so covers and
         // blockers in front of this object count as "elsewhere".
-        const platform::SceneObject* hit = platform::HitTestTap(touch.position).object;
+        const platform::SceneObject* hit = touch.hit.object;
         if (hit && hit->Name() == Object()->Name()) {
             if (touch.phase == TouchPhase::Began) {
                 if (!state_flg) Press();

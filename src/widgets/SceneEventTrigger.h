@@ -12,8 +12,8 @@ namespace hoshi {
 
 // The tap relay of scene objects: turns presses, releases, holds, exits and double taps on
 // its object into event slots. It hears the pointer on its own touch area, and every frame it
-// also looks at every touch: one that lands (through the same routing as a tap: UI, then 2D,
-// then 3D) on an object of this object's name presses it or releases it; one that lands
+// also looks at every touch: one that lands (where the tap routing found it: UI, then 2D, then
+// 3D; Touch::hit) on an object of this object's name presses it or releases it; one that lands
 // elsewhere, when it is the last touch looked at, is an exit. So a touch held on any other
 // object makes every relay of the scene report On_Exit, frame after frame. A second release
 // within dub_time of the first is a double tap.

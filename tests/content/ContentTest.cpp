@@ -11,7 +11,7 @@
 #include "platform/audio/CueTable.h"
 #include "platform/frame/Engine.h"
 #include "platform/reflect/ContentError.h"
-#include "platform/scene/SceneLoader.h"
+#include "platform/loading/SceneLoader.h"
 #include "support/TestContent.h"
 
 namespace hoshi {

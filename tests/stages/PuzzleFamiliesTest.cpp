@@ -7,8 +7,8 @@
 
 #include "engine/frame/GameEngine.h"
 #include "engine/frame/UpscreenManager.h"
-#include "platform/input/BoxCollider2D.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/loading/SceneManager.h"
+#include "platform/space/BoxCollider2D.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/SpriteWidget.h"
 #include "platform/ui/UiFixture.h"

@@ -8,7 +8,7 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/SilentAudioBackend.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/loading/SceneManager.h"
 #include "platform/ui/UiFixture.h"
 #include "stages/LoftShelf.h"
 #include "stages/Scr01Shelf.h"

@@ -8,11 +8,11 @@
 #include "engine/frame/UpscreenManager.h"
 #include "engine/items/ItemManager.h"
 #include "engine/panels/BtnManager.h"
-#include "engine/panels/UIManager.h"
 #include "engine/panels/UI_Toolbar.h"
+#include "engine/panels/UIManager.h"
 #include "platform/audio/CueTable.h"
+#include "platform/loading/SceneManager.h"
 #include "platform/prefs/PrefStore.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/ui/Screen.h"
 
 namespace hoshi::test {

@@ -2,9 +2,9 @@
 #include <string>
 
 #include "platform/frame/Engine.h"
-#include "platform/input/BoxCollider.h"
-#include "platform/input/BoxCollider2D.h"
-#include "platform/input/Camera.h"
+#include "platform/space/BoxCollider.h"
+#include "platform/space/BoxCollider2D.h"
+#include "platform/space/Camera.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Widget.h"
 #include "support/TestContent.h"

@@ -17,8 +17,8 @@
 #include "engine/ports/AdUtilityPort.h"
 #include "engine/ports/HintTextPort.h"
 #include "platform/audio/Audio.h"
-#include "platform/input/Camera.h"
-#include "platform/input/HitTest.h"
+#include "platform/space/Camera.h"
+#include "platform/space/Picking.h"
 #include "platform/input/Input.h"
 #include "platform/log/Debug.h"
 #include "platform/scene/SceneObject.h"
@@ -27,7 +27,6 @@ namespace hoshi {
 
 using platform::Audio;
 using platform::Camera;
-using platform::CameraView;
 using platform::Component;
 using platform::Debug;
 using platform::Input;
@@ -80,11 +79,6 @@ int CenterTarget(int s, int stage) {
 }
 
 ImageFade* FadeOf(const SceneObject* bar) { return bar ? bar->GetComponent<ImageFade>() : nullptr; }
-
-CameraView ViewOf(const SceneObject* camera_object, CameraView fallback) {
-    const Camera* camera = camera_object ? camera_object->GetComponent<Camera>() : nullptr;
-    return camera ? camera->View() : fallback;
-}
 
 }  // namespace
 
@@ -227,13 +221,11 @@ Routine GameManager::ReadHint(HintTextPort& texts, int stage, std::string kind, 
 
 void GameManager::Update() {
     if (!FrameWired()) return;
-    if (Input::GetMouseButtonDown(0)) RouteTap(Input::MousePosition());
+    if (Input::GetMouseButtonDown(0)) RouteTap(Input::PressHit());
     StageUpdate();
 }
 
-void GameManager::RouteTap(Vec2 screen_point) {
-    const platform::TapHit hit = platform::HitTestTap(screen_point, ViewOf(ui_camera, Camera::UIView()),
-                                                      _camera ? _camera->View() : Camera::MainView());
+void GameManager::RouteTap(const platform::TapHit& hit) {
     if (hit.kind == platform::TapHit::Kind::World3D)
         Gimmic(hit.object, nullptr);
     else if (hit.object)

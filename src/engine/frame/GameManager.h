@@ -6,6 +6,7 @@
 
 namespace hoshi::platform {
 class Camera;
+struct TapHit;
 class Component;
 class SceneObject;
 }  // namespace hoshi::platform
@@ -134,7 +135,7 @@ private:
     platform::Routine ReadHint(HintTextPort& texts, int stage, std::string kind, std::string& out);
     platform::Routine FadeMove(int screen_number, bool two_digit);
     platform::Routine GimmicLimiterRoutine();
-    void RouteTap(platform::Vec2 screen_point);
+    void RouteTap(const platform::TapHit& hit);
     void SetLocationLabel();
 
     bool paused_audio_ = false;

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/input/BoxCollider2D.h"
+#include "platform/space/BoxCollider2D.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "platform/input/BoxCollider2D.h"
+#include "platform/space/BoxCollider2D.h"
 #include "platform/log/Debug.h"
 
 namespace hoshi {

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/PrefKeys.h"
-#include "engine/frame/GameEngine.h"
 #include "engine/ports/DataTransmissionPort.h"
 #include "platform/prefs/PrefStore.h"
 
@@ -14,16 +13,15 @@ void ClearManager::Describe(platform::TypeBuilder<ClearManager>& t) {
     t.op("ServerSend", &ClearManager::ServerSend);
 }
 
-void ClearManager::StageSave() {
-    const int stage = GameEngine::StageNum();
+void ClearManager::StageSave(int stage) {
     auto& prefs = platform::PrefStore::Default();
     prefs.SetString(PrefKeys::ClearStage(stage), PrefKeys::ClearValue);
     prefs.SetInt(PrefKeys::LastStage, stage);
 }
 
-platform::Routine ClearManager::ServerSend() {
+platform::Routine ClearManager::ServerSend(int stage) {
     std::vector<PostData> records;
-    records.push_back({"clearstage", GameEngine::StageNum()});
+    records.push_back({"clearstage", stage});
     co_await DataTransmissionPort::Current().LogToServer(std::move(records));
     co_await platform::NextFrame{};
 }

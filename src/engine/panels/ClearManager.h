@@ -11,9 +11,9 @@ public:
     static void Describe(platform::TypeBuilder<ClearManager>& t);
 
     // "ClearStage" + stage = "Clear" and "LastStage" = stage, in the plain preference store.
-    void StageSave();
+    void StageSave(int stage);
     // Sends "clearstage" = stage through the clear report and waits for it, then one frame.
-    platform::Routine ServerSend();
+    platform::Routine ServerSend(int stage);
 };
 
 }  // namespace hoshi

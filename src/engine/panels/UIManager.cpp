@@ -26,9 +26,9 @@ void UIManager::Describe(platform::TypeBuilder<UIManager>& t) {
     t.field("text_dl", &UIManager::text_dl);
 }
 
-void UIManager::InitUI() {
+void UIManager::InitUI(int stage) {
     if (tool) tool->Init();
-    if (menu) StartRoutine(menu->StartUp());
+    if (menu) StartRoutine(menu->StartUp(stage));
     if (joint) StartRoutine(joint->StartUp());
     if (fade) fade->Init();
 }

@@ -33,8 +33,8 @@ public:
     static void Describe(platform::TypeBuilder<UIManager>& t);
 
     // The toolbar's Init; the start-up routines of the menu and the between-stages panel
-    // (started here, not awaited); the fade's Init.
-    void InitUI();
+    // (started here, not awaited; the menu shows `stage`); the fade's Init.
+    void InitUI(int stage);
 };
 
 }  // namespace hoshi

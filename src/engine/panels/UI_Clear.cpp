@@ -2,7 +2,7 @@
 
 #include "sound/SoundManager.h"
 #include "engine/frame/Shown.h"
-#include "platform/input/BoxCollider2D.h"
+#include "platform/space/BoxCollider2D.h"
 #include "platform/log/Debug.h"
 
 namespace hoshi {

@@ -1,7 +1,6 @@
 #include "engine/panels/UI_Joint.h"
 
 #include "effects/SpriteController.h"
-#include "engine/frame/GameEngine.h"
 #include "engine/panels/PanelLayout.h"
 #include "engine/frame/Shown.h"
 #include "engine/panels/UI_Menu.h"
@@ -18,8 +17,8 @@ void UI_Joint::Describe(platform::TypeBuilder<UI_Joint>& t) {
 
 void UI_Joint::Init() { StartRoutine(StartUp()); }
 
-void UI_Joint::StageNumChanger() {
-    if (GameEngine::StageNum() > 0 && stnum) stnum->ChangeNum(GameEngine::StageNum() - 1);
+void UI_Joint::StageNumChanger(int stage) {
+    if (stage > 0 && stnum) stnum->ChangeNum(stage - 1);
     SetShown(num, true);
 }
 

@@ -20,9 +20,9 @@ public:
 
     // Launches the start-up routine.
     void Init();
-    // The number strip shows the stage (index stage - 1) when there is one; the number is
-    // shown.
-    void StageNumChanger();
+    // The number strip shows the stage (index stage - 1) when there is one (stage > 0); the
+    // number is shown.
+    void StageNumChanger(int stage);
     // Waits 1 s; lays out the background as the menu's.
     platform::Routine StartUp();
 

@@ -1,7 +1,6 @@
 #include "engine/panels/UI_Menu.h"
 
 #include "effects/SpriteController.h"
-#include "engine/frame/GameEngine.h"
 #include "engine/panels/PanelLayout.h"
 #include "engine/frame/Shown.h"
 
@@ -15,13 +14,13 @@ void UI_Menu::Describe(platform::TypeBuilder<UI_Menu>& t) {
     t.op("MenuChange", &UI_Menu::MenuChange);
 }
 
-void UI_Menu::Init() { StartRoutine(StartUp()); }
+void UI_Menu::Init(int stage) { StartRoutine(StartUp(stage)); }
 
 void UI_Menu::MenuChange(bool enable) { SetShown(obj, enable); }
 
-platform::Routine UI_Menu::StartUp() {
+platform::Routine UI_Menu::StartUp(int stage) {
     co_await platform::WaitSeconds{1};
-    if (GameEngine::StageNum() > 0 && nums) nums->ChangeNum(GameEngine::StageNum() - 1);
+    if (stage > 0 && nums) nums->ChangeNum(stage - 1);
     AnchorVertically(rectongle_back, {platform::AnchorTarget::Screen, SafeAreaOffset(use_safeArea)}, {},
                      kBackgroundHeight);
 }

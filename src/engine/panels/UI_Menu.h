@@ -17,12 +17,12 @@ public:
 
     static void Describe(platform::TypeBuilder<UI_Menu>& t);
 
-    // Launches the start-up routine.
-    void Init();
+    // Launches the start-up routine for `stage`.
+    void Init(int stage);
     void MenuChange(bool enable);
-    // Waits 1 s; shows the stage number (index stage - 1) when there is one; lays out the
-    // background.
-    platform::Routine StartUp();
+    // Waits 1 s; shows the stage number (index stage - 1) when there is one (stage > 0); lays
+    // out the background.
+    platform::Routine StartUp(int stage);
 
     static constexpr float kBackgroundHeight = 500;
 

@@ -5,7 +5,7 @@
 
 #include "platform/frame/FrameSystem.h"
 #include "platform/routine/RoutineScheduler.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/loading/SceneManager.h"
 
 namespace hoshi::platform {
 
@@ -50,6 +50,9 @@ public:
     void RunFor(double seconds);
     // Frames of real time `elapsed` for the window: fixed steps, at most max_steps_per_frame.
     void StepRealTime(double elapsed);
+    // Real time left until StepRealTime has a whole step to run (the window sleeps that long
+    // unless an event comes first).
+    double UntilNextStep() const { return options_.fixed_step - real_accumulator_; }
 
     // The application lost or regained the foreground.
     void ApplicationPause(bool paused);

@@ -3,7 +3,6 @@
 #include <exception>
 #include <vector>
 
-#include "platform/input/HitTest.h"
 #include "platform/input/PointerHandler.h"
 #include "platform/log/Debug.h"
 #include "platform/scene/SceneObject.h"
@@ -32,28 +31,28 @@ void Deliver(SceneObject* object, const char* what, Fn&& fn) {
 
 }  // namespace
 
-void TouchDispatcher::Press(Vec2 screen) {
-    pressed_ = HitTestTap(screen).object;
+void TouchDispatcher::Press(const TapHit& at) {
+    pressed_ = at.object;
     exited_ = false;
     Deliver(pressed_.Get(), "OnPress", [](PointerHandler& h) { h.OnPress(true); });
 }
 
-void TouchDispatcher::Move(Vec2 screen, Vec2 delta) {
+void TouchDispatcher::Move(Vec2 delta, const TapHit& at) {
     SceneObject* target = pressed_.Get();
     if (!target) return;
     if (delta.x != 0 || delta.y != 0) Deliver(target, "OnDrag", [delta](PointerHandler& h) { h.OnDrag(delta); });
-    if (!exited_ && pressed_.Get() && HitTestTap(screen).object != pressed_.Get()) {
+    if (!exited_ && pressed_.Get() && at.object != pressed_.Get()) {
         exited_ = true;
         Deliver(pressed_.Get(), "OnExit", [](PointerHandler& h) { h.OnExit(); });
     }
 }
 
-void TouchDispatcher::Release(Vec2 screen) {
+void TouchDispatcher::Release(const TapHit& at) {
     SceneObject* target = pressed_.Get();
     pressed_ = nullptr;
     if (!target) return;
     Ref<SceneObject> keep(target);
-    const bool over = HitTestTap(screen).object == target;
+    const bool over = at.object == target;
     Deliver(target, "OnPress", [](PointerHandler& h) { h.OnPress(false); });
     if (over && keep) Deliver(keep.Get(), "OnClick", [](PointerHandler& h) { h.OnClick(); });
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/physics/Contact.h"
 
 namespace hoshi::platform {
@@ -8,8 +10,13 @@ namespace hoshi::platform {
 // in component order.
 class ContactHandler {
 public:
-    virtual ~ContactHandler() = default;
+    ContactHandler();
+    virtual ~ContactHandler();
     virtual void OnContact(const Contact& contact) = 0;
+
+    // Every handler alive, in no particular order: the contact system asks it each frame
+    // whether any handler is listening before it walks the touch areas.
+    static const std::vector<ContactHandler*>& All();
 };
 
 }  // namespace hoshi::platform

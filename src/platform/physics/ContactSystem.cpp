@@ -4,13 +4,13 @@
 #include <variant>
 
 #include "platform/frame/Engine.h"
-#include "platform/input/BoxCollider.h"
-#include "platform/input/BoxCollider2D.h"
+#include "platform/space/BoxCollider.h"
+#include "platform/space/BoxCollider2D.h"
 #include "platform/physics/ContactHandler.h"
 #include "platform/physics/Overlap.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/loading/SceneManager.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/ui/DrawOrder.h"
+#include "platform/space/DrawOrder.h"
 
 namespace hoshi::platform {
 namespace {
@@ -25,8 +25,8 @@ bool HasHandler(const SceneObject& object) {
     return false;
 }
 
-bool AnyActiveHandler(const SceneManager& scenes) {
-    for (ContactHandler* handler : scenes.FindComponents<ContactHandler>(false)) {
+bool AnyActiveHandler() {
+    for (ContactHandler* handler : ContactHandler::All()) {
         auto* c = dynamic_cast<Component*>(handler);
         if (c && c->IsActiveAndEnabled()) return true;
     }
@@ -48,7 +48,7 @@ void ContactSystem::AdvanceLate(float /*dt*/) {
     Engine* engine = Engine::CurrentOrNull();
     if (!engine) return;
     // Most scenes have no contact relay at all: then there is nothing to tell and nothing to end.
-    if (meetings_.empty() && !AnyActiveHandler(engine->Scenes())) return;
+    if (meetings_.empty() && !AnyActiveHandler()) return;
     std::vector<Area> flat, solid;
     for (BoxCollider2D* c : engine->Scenes().FindComponents<BoxCollider2D>(false)) {
         const Vec2 size = c->EffectiveSize();

@@ -1,12 +1,41 @@
 #include "platform/reflect/TypeRegistry.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
 
 #include "platform/log/Debug.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
 
 namespace hoshi::platform {
+
+namespace {
+
+// The C++ name of a type, for messages about registration mistakes.
+std::string CppName(std::type_index type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    return status == 0 && name ? name.get() : type.name();
+}
+
+}  // namespace
+
+bool TypeRegistry::IsNew(const std::string& name, std::type_index type) const {
+    const TypeInfo* same_type = Find(type);
+    const TypeInfo* same_name = Find(name);
+    if (same_type && same_type == same_name) return false;
+    if (same_type)
+        throw std::logic_error("type " + CppName(type) + " registered twice: as \"" + same_type->name +
+                               "\" and as \"" + name + "\"");
+    if (same_name)
+        throw std::logic_error("type name \"" + name + "\" given to two types: " + CppName(same_name->type) +
+                               " and " + CppName(type));
+    return true;
+}
 
 TypeRegistry& TypeRegistry::Global() {
     static TypeRegistry registry;

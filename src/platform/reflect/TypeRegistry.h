@@ -10,6 +10,7 @@
 
 #include "platform/reflect/LoadContext.h"
 #include "platform/reflect/OpArg.h"
+#include "platform/scene/Component.h"
 
 namespace hoshi::platform {
 
@@ -55,6 +56,9 @@ class TypeRegistry {
 public:
     static TypeRegistry& Global();
 
+    // Registers T under `name`. Registering the same type under the same name again is
+    // harmless (fixtures register everything once each); a type under a second name, or a
+    // name already taken by another type, throws std::logic_error naming both.
     template <class T>
     void Add(const std::string& name);
     template <class E>
@@ -75,6 +79,9 @@ public:
     bool Invoke(Component& target, const std::string& op, const OpArg& arg) const;
 
 private:
+    // False when this exact pair is registered already; throws on a clash.
+    bool IsNew(const std::string& name, std::type_index type) const;
+
     std::vector<std::unique_ptr<TypeInfo>> types_;
     std::unordered_map<std::string, TypeInfo*> by_name_;
     std::unordered_map<std::type_index, TypeInfo*> by_type_;
@@ -89,7 +96,7 @@ namespace hoshi::platform {
 
 template <class T>
 void TypeRegistry::Add(const std::string& name) {
-    if (by_type_.count(typeid(T))) return;
+    if (!IsNew(name, typeid(T))) return;
     auto info = std::make_unique<TypeInfo>();
     info->name = name;
     info->type = typeid(T);
@@ -103,6 +110,7 @@ void TypeRegistry::Add(const std::string& name) {
     by_name_[name] = info.get();
     by_type_[typeid(T)] = info.get();
     types_.push_back(std::move(info));
+    if constexpr (std::is_base_of_v<Component, T>) Component::RecordTypeName(typeid(T), name);
 }
 
 template <class E>

@@ -12,6 +12,7 @@
 #include "platform/log/Debug.h"
 #include "platform/render/FontCache.h"
 #include "platform/render/PictureCache.h"
+#include "platform/render/PngFile.h"
 #include "platform/render/PlaceholderColor.h"
 #include "platform/render/TextRunCache.h"
 
@@ -249,13 +250,14 @@ bool SdlRenderer::SaveScreenshot(const std::string& path) {
         return false;
     }
     const SDL_Rect area = ToRect(letterbox_.ScreenArea());
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_ARGB8888);
-    bool ok = surface &&
-              SDL_RenderReadPixels(sdl_, &area, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0 &&
-              IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!ok) Debug::LogError("screenshot " + path + " not written: " + SDL_GetError());
-    SDL_FreeSurface(surface);
-    return ok;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(area.w) * static_cast<std::size_t>(area.h) * 3);
+    if (SDL_RenderReadPixels(sdl_, &area, SDL_PIXELFORMAT_RGB24, pixels.data(), area.w * 3) != 0) {
+        Debug::LogError("screenshot " + path + " not written: " + SDL_GetError());
+        return false;
+    }
+    const std::string error = WritePng(path, pixels.data(), area.w, area.h, area.w * 3);
+    if (!error.empty()) Debug::LogError("screenshot " + path + " not written: " + error);
+    return error.empty();
 }
 
 Vec2 SdlRenderer::WindowToVirtual(Vec2 window_point) const {

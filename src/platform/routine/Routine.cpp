@@ -5,7 +5,6 @@
 
 #include "platform/log/Debug.h"
 #include "platform/routine/RoutineScheduler.h"
-#include "platform/scene/Component.h"
 
 namespace hoshi::platform {
 

@@ -5,7 +5,7 @@
 
 namespace hoshi::platform {
 
-class Component;
+class Tracked;
 struct RoutineState;
 class RoutineScheduler;
 

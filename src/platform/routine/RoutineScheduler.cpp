@@ -4,7 +4,6 @@
 #include <cassert>
 
 #include "platform/log/Debug.h"
-#include "platform/scene/Component.h"
 
 namespace hoshi::platform {
 namespace {
@@ -35,7 +34,7 @@ RoutineScheduler& RoutineScheduler::Current() {
 
 RoutineScheduler* RoutineScheduler::CurrentOrNull() { return g_current; }
 
-std::shared_ptr<RoutineState> RoutineScheduler::Adopt(Routine routine, const Ref<Component>& owner,
+std::shared_ptr<RoutineState> RoutineScheduler::Adopt(Routine routine, const Ref<Tracked>& owner,
                                                       bool has_owner) {
     auto state = std::make_shared<RoutineState>();
     state->self = state;
@@ -48,9 +47,9 @@ std::shared_ptr<RoutineState> RoutineScheduler::Adopt(Routine routine, const Ref
     return state;
 }
 
-RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
+RoutineHandle RoutineScheduler::Start(Routine routine, Tracked* owner) {
     if (!routine.Valid()) return {};
-    auto state = Adopt(std::move(routine), Ref<Component>(owner), owner != nullptr);
+    auto state = Adopt(std::move(routine), Ref<Tracked>(owner), owner != nullptr);
     RunStep(state);
     return RoutineHandle(state);
 }
@@ -105,7 +104,7 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
     if (auto s = handle.State().lock()) StopState(s);
 }
 
-void RoutineScheduler::StopOwnedBy(const Component* owner) {
+void RoutineScheduler::StopOwnedBy(const Tracked* owner) {
     if (!owner) return;
     for (std::size_t i = 0; i < states_.size(); ++i) {
         auto s = states_[i];

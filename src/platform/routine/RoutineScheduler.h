@@ -19,10 +19,10 @@ public:
     static RoutineScheduler* CurrentOrNull();
 
     // Adopts the routine and runs its first step now. `owner` may be null.
-    RoutineHandle Start(Routine routine, Component* owner);
+    RoutineHandle Start(Routine routine, Tracked* owner);
     // Ends the routine and every routine waiting on it or started by it with co_await.
     void Stop(const RoutineHandle& handle);
-    void StopOwnedBy(const Component* owner);
+    void StopOwnedBy(const Tracked* owner);
 
     // Frame step 1: the scene time and frame number that waits are measured against.
     void SetClock(double now, int frame) {
@@ -37,7 +37,7 @@ public:
     std::size_t ActiveCount() const;
 
     // Used by the awaitables.
-    std::shared_ptr<RoutineState> Adopt(Routine routine, const Ref<Component>& owner, bool has_owner);
+    std::shared_ptr<RoutineState> Adopt(Routine routine, const Ref<Tracked>& owner, bool has_owner);
     void RunStep(const std::shared_ptr<RoutineState>& state);
     static RoutineState& StateOf(Routine::Handle h) { return *h.promise().state; }
     double Now() const { return now_; }

@@ -17,7 +17,7 @@ struct RoutineState {
     Routine::Handle handle;
     std::weak_ptr<RoutineState> self;
     unsigned long long order = 0;  // start order: the order of resumption
-    Ref<Component> owner;          // null for an engine-level routine
+    Ref<Tracked> owner;          // null for an engine-level routine
     bool has_owner = false;
     bool running = false;          // inside resume()
     bool finished = false;         // body ended or stopped

@@ -1,7 +1,8 @@
 #include "platform/scene/Component.h"
 
+#include <unordered_map>
+
 #include "platform/log/Debug.h"
-#include "platform/reflect/TypeRegistry.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/SceneObject.h"
 
@@ -17,10 +18,21 @@ void Component::SetEnabled(bool enabled) {
 
 bool Component::IsActiveAndEnabled() const { return enabled_ && object_ && object_->ActiveInHierarchy(); }
 
-std::string Component::TypeName() const {
-    const TypeInfo* info = TypeRegistry::Global().Find(std::type_index(typeid(*this)));
-    return info ? info->name : "?";
+namespace {
+
+std::unordered_map<std::type_index, std::string>& TypeNames() {
+    static std::unordered_map<std::type_index, std::string> names;
+    return names;
 }
+
+}  // namespace
+
+std::string Component::TypeName() const {
+    auto it = TypeNames().find(std::type_index(typeid(*this)));
+    return it == TypeNames().end() ? "?" : it->second;
+}
+
+void Component::RecordTypeName(std::type_index type, const std::string& name) { TypeNames()[type] = name; }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!object_ || !object_->ActiveInHierarchy()) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <typeindex>
 
 #include "platform/core/Ref.h"
 #include "platform/routine/Routine.h"
@@ -23,6 +24,9 @@ public:
     bool IsActiveAndEnabled() const;
     // The registered type name (the name scene files use); "?" for an unregistered type.
     std::string TypeName() const;
+    // The type registry (a layer above) hands each component type's name here as it
+    // registers the type, so messages of the scene layer can name components.
+    static void RecordTypeName(std::type_index type, const std::string& name);
 
     virtual void Awake() {}
     virtual void OnEnable() {}

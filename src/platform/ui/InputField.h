@@ -2,9 +2,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/Ref.h"
 #include "platform/input/PointerHandler.h"
 #include "platform/input/TapOperations.h"
+#include "platform/input/TextEntry.h"
 #include "platform/reflect/EventSlot.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/Component.h"
@@ -16,8 +16,10 @@ class Label;
 // A text field. A click on its touch area focuses it (one field has the focus at a time);
 // typed text goes to the focused field. `value` is shown on `label` (when set) and
 // `on_change` is invoked after each change. `character_limit` counts code points; 0 is no
-// limit.
-class InputField : public Component, public PointerHandler, public TapOperations {
+// limit. While an input method composes a word (Japanese kana on their way to kanji), the
+// text being composed is shown after `value` on the label but is not part of `value`; the
+// word typed at the end arrives through Type, which ends the composition.
+class InputField : public Component, public PointerHandler, public TapOperations, public TextEntry {
 public:
     std::string value;
     Label* label = nullptr;
@@ -28,9 +30,11 @@ public:
 
     void SetValue(const std::string& text);
     // Appends UTF-8 text, as far as the limit lets it.
-    void Type(std::string_view text);
+    void Type(std::string_view text) override;
     // Removes the last code point.
-    void Backspace();
+    void Backspace() override;
+    void Compose(std::string_view text) override;
+    const std::string& Composition() const override { return composition_; }
 
     bool Focused() const { return Focus() == this; }
     void SetFocus(bool focused);
@@ -46,7 +50,9 @@ public:
 
 private:
     void Changed(std::string text);
-    static Ref<InputField>& FocusRef();
+    void ShowOnLabel();
+
+    std::string composition_;
 };
 
 }  // namespace hoshi::platform

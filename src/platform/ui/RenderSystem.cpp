@@ -5,9 +5,9 @@
 
 #include "platform/device/ScreenCapture.h"
 #include "platform/render/Renderer.h"
-#include "platform/scene/SceneManager.h"
-#include "platform/input/Camera.h"
-#include "platform/ui/DrawOrder.h"
+#include "platform/loading/SceneManager.h"
+#include "platform/space/Camera.h"
+#include "platform/space/DrawOrder.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
 

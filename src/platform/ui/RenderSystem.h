@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/core/Math.h"
 #include "platform/frame/FrameSystem.h"
-#include "platform/input/CameraView.h"
+#include "platform/space/CameraView.h"
 
 namespace hoshi::platform {
 

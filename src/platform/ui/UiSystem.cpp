@@ -1,7 +1,7 @@
 #include "platform/ui/UiSystem.h"
 
 #include "platform/ui/Animator.h"
-#include "platform/ui/CameraRect.h"
+#include "platform/space/CameraRect.h"
 #include "platform/ui/EnabledList.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/Widget.h"

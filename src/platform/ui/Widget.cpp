@@ -1,8 +1,8 @@
 #include "platform/ui/Widget.h"
 
 #include "platform/scene/SceneObject.h"
-#include "platform/ui/CameraRect.h"
-#include "platform/ui/DrawOrder.h"
+#include "platform/space/CameraRect.h"
+#include "platform/space/DrawOrder.h"
 #include "platform/ui/EnabledList.h"
 #include "platform/ui/Screen.h"
 

@@ -3,6 +3,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/Component.h"
+#include "platform/space/DrawnArea.h"
 #include "platform/ui/AnchorEdge.h"
 #include "platform/ui/Pivot.h"
 
@@ -27,7 +28,7 @@ struct WidgetDraw {
 // Anchors hold each edge at an offset from the screen or the parent's widget; they are
 // applied once a frame, after tweens. A widget with both edges of an axis anchored takes its
 // size on that axis from them.
-class Widget : public Component {
+class Widget : public Component, public DrawnArea {
 public:
     int depth = 0;
     Color color{1, 1, 1, 1};
@@ -41,6 +42,8 @@ public:
     void SetSize(Vec2 size);
     // Centre of the rectangle in the object's local space.
     Vec2 LocalCenter() const { return PivotToCenter(pivot, Size()); }
+    int DrawDepth() const override { return depth; }
+    Vec2 DrawnCenter() const override { return LocalCenter(); }
 
     bool Anchored() const {
         return left_anchor.Set() || right_anchor.Set() || bottom_anchor.Set() || top_anchor.Set();

@@ -10,8 +10,11 @@
 #include "engine/frame/UpscreenManager.h"
 #include "engine/ports/AdUtilityPort.h"
 #include "engine/ports/HintTextPort.h"
-#include "platform/input/BoxCollider.h"
-#include "platform/input/BoxCollider2D.h"
+#include "platform/space/BoxCollider.h"
+#include "platform/space/BoxCollider2D.h"
+#include "platform/space/Camera.h"
+#include "platform/space/Picking.h"
+#include "platform/input/PointerHandler.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Widget.h"
 #include "stages/stage00/Manager00.h"
@@ -36,6 +39,13 @@ public:
         calls.push_back("LocationEventBefore " + std::to_string(screen_num));
     }
     void LocationEvent(int screen_num) override { calls.push_back("LocationEvent " + std::to_string(screen_num)); }
+};
+
+// Counts the clicks the touch dispatcher delivers to its object.
+class ClickCount : public Component, public PointerHandler {
+public:
+    int clicks = 0;
+    void OnClick() override { ++clicks; }
 };
 
 class GameManagerTest : public ControllerFixture {
@@ -227,6 +237,38 @@ TEST_F(GameManagerTest, ATapReachesGimmicWithTheFrontKindOfTouchAreaOnly) {
     Probe().calls.clear();
     ASSERT_TRUE(driver.TapAt(spot));
     EXPECT_EQ(Probe().calls, std::vector<std::string>{"Gimmic - UiArea"});
+}
+
+// The controller's own camera fields may point at cameras other than the ones that draw; a tap
+// still reaches Gimmic with the object the dispatcher delivers the click to, because both read
+// the one resolution of the press. Before, the controller tested again through its own
+// cameras and reached the decoy instead.
+TEST_F(GameManagerTest, TheControllerAndTheDispatcherAgreeOnWhatATapHit) {
+    LoadTestStage("Stage00", "HookProbe");
+    SceneObject* drawn_by = Camera::Main()->Object();
+    SceneObject* own = Make("ControllerCamera", drawn_by->Parent());
+    own->position = drawn_by->position + Vec3{300, 0, 0};
+    own->AddComponent<Camera>();
+    Probe().main_camera = own;
+    RunStart();
+    ASSERT_EQ(Camera::Main()->Object(), drawn_by);
+
+    const Vec2 spot{-30, -100};  // an empty part of the classroom
+    SceneObject* room = Path("Screens/Screen_00");
+    SceneObject* box = Make("Box3D", room);
+    box->position = {spot.x, spot.y, 0};
+    box->AddComponent<BoxCollider>()->size = {80, 80, 1};
+    auto* clicks = box->AddComponent<ClickCount>();
+    SceneObject* decoy = Make("Decoy", room);
+    decoy->position = {spot.x + 300, spot.y, 0};
+    decoy->AddComponent<BoxCollider>()->size = {80, 80, 1};
+
+    Probe().calls.clear();
+    const std::size_t tests_before = HitTestTapCount();
+    ASSERT_TRUE(driver.TapAt(spot));
+    EXPECT_EQ(Probe().calls, std::vector<std::string>{"Gimmic Box3D -"});
+    EXPECT_EQ(clicks->clicks, 1);
+    EXPECT_EQ(HitTestTapCount() - tests_before, 2u) << "one hit test for the press, one for the release";
 }
 
 // Opening the figurine's lid twice and backing out closes every zoom view and shuts the lid.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/items/ItemManager.h"
-#include "platform/input/BoxCollider2D.h"
+#include "platform/space/BoxCollider2D.h"
 #include "platform/ui/UISprite.h"
 #include "engine/StageFixture.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/ui/CameraRect.h"
+#include "platform/space/CameraRect.h"
 #include "platform/ui/Widget.h"
 #include "UiFixture.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/log/Debug.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/loading/SceneManager.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/UISprite.h"
 #include "UiFixture.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/input/BoxCollider2D.h"
+#include "platform/space/BoxCollider2D.h"
 #include "platform/input/Input.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/ui/Button.h"

@@ -5,7 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "platform/input/Camera.h"
+#include "platform/space/Camera.h"
 #include "platform/render/SurfaceRenderer.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/scene/SceneManager.h"
+#include "platform/loading/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"

@@ -11,7 +11,7 @@
 #include "engine/panels/UI_Toolbar.h"
 #include "platform/audio/CueTable.h"
 #include "platform/prefs/PrefStore.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/loading/SceneManager.h"
 #include "platform/ui/Screen.h"
 
 namespace hoshi::test {

@@ -8,12 +8,12 @@
 #include "engine/frame/UpscreenManager.h"
 #include "engine/items/ItemManager.h"
 #include "engine/panels/BtnManager.h"
+#include "platform/loading/SceneManager.h"
 #include "platform/prefs/PrefStore.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "stages/ShippedStageFixture.h"
-#include "stages/StageConventions.h"
 #include "stages/stage02/Manager02.h"
+#include "stages/StageConventions.h"
 
 namespace hoshi::test {
 namespace {
