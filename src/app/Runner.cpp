@@ -52,11 +52,11 @@ bool Prepare(const Options& o) {
     Folders::SetAssets(o.assets);
     try {
         Settings::Load(Folders::Assets(), o.settings_file);
+        if (!o.server.empty()) Settings::Set("server.root", o.server);
     } catch (const SettingsError& e) {
         std::fprintf(stderr, "hoshifuru: %s\n", e.what());
         return false;
     }
-    if (!o.server.empty()) Settings::Set("server.root", o.server);
     Debug::SetConsole(o.headless ? Debug::Console::Stdout : Debug::Console::Stderr);
     try {
         Debug::SetFile((Folders::Data() / "hoshifuru.log").string());

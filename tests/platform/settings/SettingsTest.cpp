@@ -227,6 +227,10 @@ TEST_P(SettingsBrokenFileTest, ErrorNamesTheFileAndPlaceAndKeepsTheCurrentSettin
     auto assets = Assets(c.settings, c.secrets);
     std::filesystem::path extra = c.extra ? Extra(c.extra) : std::filesystem::path();
     if (std::string(c.name) == "MissingSettings") std::filesystem::remove(assets / "settings.json");
+    if (std::string(c.name) == "SecretsFolder") {
+        std::filesystem::remove(assets / "secrets.json");
+        std::filesystem::create_directories(assets / "secrets.json");
+    }
 
     try {
         Settings::Load(assets, extra);
@@ -249,8 +253,12 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"TrailingComma", "{\"a\": 1,\n}", "{}", nullptr, "settings.json", {"line 2, column 1"}},
         BrokenCase{"BrokenSecrets", "{}", "{\"key\": \"abc", nullptr, "secrets.json", {"line 1", "is malformed"}},
         BrokenCase{"BrokenExtra", "{}", "{}", "{\n\n  nope\n}", "local.json", {"line 3, column 4"}},
+        BrokenCase{"NumberOverflow", "{\n  \"volume\": 0.4e006699\n}", "{}", nullptr, "settings.json",
+                   {"is malformed", "line 2", "number overflow"}},
+        BrokenCase{"ExtraOverflow", "{}", "{}", "{\"a\": [1, -1e400]}", "local.json", {"line 1", "number overflow"}},
         BrokenCase{"TopLevelArray", "[1, 2]", "{}", nullptr, "settings.json", {"JSON object at the top level", "array"}},
-        BrokenCase{"MissingSettings", "{}", "{}", nullptr, "settings.json", {"cannot be read"}}),
+        BrokenCase{"MissingSettings", "{}", "{}", nullptr, "settings.json", {"cannot be read"}},
+        BrokenCase{"SecretsFolder", "{}", "{}", nullptr, "secrets.json", {"cannot be read: is a folder, not a file"}}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
