@@ -9,6 +9,7 @@
 #include "engine/frame/UpscreenManager.h"
 #include "engine/items/ItemManager.h"
 #include "engine/panels/BtnManager.h"
+#include "engine/panels/BtnManager.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/scene/Component.h"
 #include "platform/loading/SceneManager.h"
@@ -42,6 +43,11 @@ protected:
     bool Touchable(const std::string& path) {
         const auto* area = Path(path)->GetComponent<platform::BoxCollider>();
         return area && area->Enabled();
+    }
+    // The frame's close button, as the dialogue's end shows it.
+    void Close() {
+        stage->btn->BtnClose();
+        Frames(2);
     }
     bool ClearSaved() { return platform::PrefStore::Default().GetString("ClearStage3", "") == "Clear"; }
 
@@ -153,7 +159,7 @@ TEST_F(Manager03Test, TheUmbrellasAndTheHatchTurnBackWhenTheViewsClose) {
     };
     const std::vector<Row> rows = {
         {"back out of the view", [&] { Back(); }, true},
-        {"close a remark in the view: it stays open", [&] { Game().OnStageSerif(12); Seconds(0.5f); Back(); }, false},
+        {"close a remark in the view: it stays open", [&] { Game().OnStageSerif(12); Seconds(0.5f); Close(); }, false},
         {"back from an item's view on top", [&] { stage->UpscreenShow("item_driver", "upscreen", false); Back(); }, false},
         {"back from an item's view on top, then out", [&] { stage->UpscreenShow("item_driver", "upscreen", false); Back(); Back(); }, true},
     };
