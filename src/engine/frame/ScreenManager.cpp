@@ -1,7 +1,5 @@
 #include "engine/frame/ScreenManager.h"
 
-#include <algorithm>
-
 #include "platform/log/Debug.h"
 #include "platform/scene/SceneObject.h"
 
@@ -39,12 +37,14 @@ SceneObject* ScreenManager::ScreenAt(int index) const {
     return screen_set[index];
 }
 
-// The first screen the list holds is authored where the screens are shown. A stage that starts
-// on a later screen leaves the numbers it never uses empty (null), so that may not be screen 0.
 void ScreenManager::InitScreen() {
-    const auto first = std::find_if(screen_set.begin(), screen_set.end(), [](SceneObject* s) { return s != nullptr; });
-    if (first != screen_set.end()) {
-        center_pos = (*first)->position;
+    // A stage that starts past screen 0 leaves the screens it does not have empty; the first
+    // screen it has gives the centre.
+    SceneObject* first = nullptr;
+    for (SceneObject* s : screen_set)
+        if (!first && s) first = s;
+    if (first) {
+        center_pos = first->position;
     } else {
         platform::Debug::LogError("ScreenManager on " + Object()->Path() + " has no screens; nothing will show");
     }
