@@ -88,6 +88,7 @@
 #include "stages/stage02/InputSt02.h"
 #include "stages/stage02/Manager02.h"
 #include "stages/stage03/BoxInputSt03.h"
+#include "stages/stage03/Manager03.h"
 #include "stages/stage04/BucketInputSt04.h"
 #include "stages/stage04/LockerInputSt04.h"
 #include "stages/stage05/BookInputSt05.h"
@@ -365,6 +366,13 @@ void RegisterAllTypes() {
     r.Add<Openning>("Openning");
     r.Add<OpeningManager>("OpeningManager");
     r.Add<SelectManager>("SelectManager");
+
+    // Stage 3.
+    r.Add<Manager03::St03Obj>("Manager03.St03Obj");
+    r.Add<Manager03::St03UpObj>("Manager03.St03UpObj");
+    r.Add<Manager03::St03ColObj>("Manager03.St03ColObj");
+    r.Add<Manager03::St03TweenObj>("Manager03.St03TweenObj");
+    r.Add<Manager03>("Manager03");
 }
 
 }  // namespace hoshi
