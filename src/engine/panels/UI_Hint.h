@@ -67,7 +67,7 @@ public:
     // Hides the no-video notice.
     void OnAdNGClose();
 
-    static constexpr float kBackgroundHeight = 780;
+    static constexpr float kBackgroundHeight = 880;
 
 private:
     bool use_safeArea = true;
