@@ -34,7 +34,7 @@ public:
     // The text under kind + "_" + the two-digit index, or "None".
     std::string GetData(const std::string& kind, int index) const;
     // Parses one file's text into `datas`.
-    virtual void DataDeserialize(const std::string& dldata);
+    void DataDeserialize(const std::string& dldata);
     void DataDebugLog() const;
 
     static constexpr const char* kNone = "None";

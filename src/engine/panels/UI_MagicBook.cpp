@@ -15,9 +15,6 @@ using platform::Routine;
 using platform::WaitSeconds;
 
 void UI_MagicBook::Describe(platform::TypeBuilder<UI_MagicBook>& t) {
-    t.field("bookbtn", &UI_MagicBook::bookbtn);
-    t.field("bookclose", &UI_MagicBook::bookclose);
-    t.field("bookback", &UI_MagicBook::bookback);
     t.field("magicbook", &UI_MagicBook::magicbook);
     t.field("bookleft", &UI_MagicBook::bookleft);
     t.field("bookright", &UI_MagicBook::bookright);

@@ -16,9 +16,6 @@ namespace hoshi {
 // on the current stage's page. The arrows turn one page at a time, with a short page-turn.
 class UI_MagicBook : public platform::Component {
 public:
-    platform::SceneObject* bookbtn = nullptr;
-    platform::SceneObject* bookclose = nullptr;
-    platform::SceneObject* bookback = nullptr;
     // The book itself, shown by OnBookOpen.
     platform::SceneObject* magicbook = nullptr;
     platform::SceneObject* bookleft = nullptr;
