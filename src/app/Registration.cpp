@@ -94,9 +94,12 @@
 #include "stages/stage04/LockerInputSt04.h"
 #include "stages/stage05/BookInputSt05.h"
 #include "stages/stage05/ShelfInputSt05.h"
+#include "stages/stage05/Manager05.h"
 #include "stages/stage05/St05PassInput.h"
 #include "stages/stage06/BoxInputSt06.h"
+#include "stages/stage06/Manager06.h"
 #include "stages/stage07/JomaeInputSt07.h"
+#include "stages/stage07/Manager07.h"
 #include "stages/stage07/St07PassInput.h"
 #include "stages/stage07/TourouInputSt07.h"
 #include "stages/stage08/BoxInputSt08.h"
@@ -308,6 +311,27 @@ void RegisterAllTypes() {
     r.Add<Manager02::St02ColObj>("Manager02.St02ColObj");
     r.Add<Manager02::St02TweenObj>("Manager02.St02TweenObj");
     r.Add<Manager02>("Manager02");
+
+    // Stage 5 (its three locks are registered with the other members of the families).
+    r.Add<Manager05::St05Obj>("Manager05.St05Obj");
+    r.Add<Manager05::St05UpObj>("Manager05.St05UpObj");
+    r.Add<Manager05::St05ColObj>("Manager05.St05ColObj");
+    r.Add<Manager05::St05TweenObj>("Manager05.St05TweenObj");
+    r.Add<Manager05>("Manager05");
+
+    // Stage 6 (its lock, BoxInputSt06, is with the families above).
+    r.Add<Manager06::St06Obj>("Manager06.St06Obj");
+    r.Add<Manager06::St06UpObj>("Manager06.St06UpObj");
+    r.Add<Manager06::St06ColObj>("Manager06.St06ColObj");
+    r.Add<Manager06::St06TweenObj>("Manager06.St06TweenObj");
+    r.Add<Manager06>("Manager06");
+
+    // Stage 7 (its locks are with the families above).
+    r.Add<Manager07::St07Obj>("Manager07.St07Obj");
+    r.Add<Manager07::St07UpObj>("Manager07.St07UpObj");
+    r.Add<Manager07::St07ColObj>("Manager07.St07ColObj");
+    r.Add<Manager07::St07TweenObj>("Manager07.St07TweenObj");
+    r.Add<Manager07>("Manager07");
 
     // Puzzle widgets: keypads and keyboards, toggles and rotating parts, gestures, and the
     // gallery that shows them.

@@ -1,5 +1,7 @@
 #include "engine/frame/ScreenManager.h"
 
+#include <algorithm>
+
 #include "platform/log/Debug.h"
 #include "platform/scene/SceneObject.h"
 
@@ -37,9 +39,14 @@ SceneObject* ScreenManager::ScreenAt(int index) const {
     return screen_set[index];
 }
 
+// Screens are listed by number, so a stage that starts past screen 0 leaves the first places
+// empty: the centre is where the first listed screen stands.
 void ScreenManager::InitScreen() {
-    if (SceneObject* first = ScreenAt(0)) {
-        center_pos = first->position;
+    // A stage that starts past screen 0 leaves the screens it does not have empty; the first
+    // screen it has gives the centre.
+    const auto first = std::find_if(screen_set.begin(), screen_set.end(), [](SceneObject* s) { return s != nullptr; });
+    if (first != screen_set.end()) {
+        center_pos = (*first)->position;
     } else {
         platform::Debug::LogError("ScreenManager on " + Object()->Path() + " has no screens; nothing will show");
     }
