@@ -36,11 +36,13 @@
 #include "engine/panels/UI_Clear.h"
 #include "engine/panels/UI_Fade.h"
 #include "engine/panels/UI_Hint.h"
+#include "engine/panels/UI_MagicBook.h"
 #include "engine/panels/UI_Joint.h"
 #include "engine/panels/UI_Menu.h"
 #include "engine/panels/UI_Toolbar.h"
 #include "engine/panels/UIManager.h"
 #include "engine/ports/HintTextPort.h"
+#include "hints/HintTextDL.h"
 #include "net/AppliDataTransmission.h"
 #include "net/DataTransmission.h"
 #include "net/InstallCheck.h"
@@ -240,6 +242,10 @@ void RegisterAllTypes() {
     r.Add<UIManager>("UIManager");
     r.Add<HintTextPort>("HintTextPort");
     r.Add<NoHintTexts>("NoHintTexts");
+
+    // Hints and the picture book.
+    r.Add<HintTextDL>("HintTextDL");
+    r.Add<UI_MagicBook>("UI_MagicBook");
 
     // Items.
     r.Add<ItemData>("ItemData");
