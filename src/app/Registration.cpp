@@ -81,6 +81,7 @@
 #include "stages/stage03/BoxInputSt03.h"
 #include "stages/stage04/BucketInputSt04.h"
 #include "stages/stage04/LockerInputSt04.h"
+#include "stages/stage04/Manager04.h"
 #include "stages/stage05/BookInputSt05.h"
 #include "stages/stage05/ShelfInputSt05.h"
 #include "stages/stage05/St05PassInput.h"
@@ -275,6 +276,13 @@ void RegisterAllTypes() {
     r.Add<Manager02::St02ColObj>("Manager02.St02ColObj");
     r.Add<Manager02::St02TweenObj>("Manager02.St02TweenObj");
     r.Add<Manager02>("Manager02");
+
+    // Stage 4 (its two dial locks are with the families above).
+    r.Add<Manager04::St04Obj>("Manager04.St04Obj");
+    r.Add<Manager04::St04UpObj>("Manager04.St04UpObj");
+    r.Add<Manager04::St04ColObj>("Manager04.St04ColObj");
+    r.Add<Manager04::St04TweenObj>("Manager04.St04TweenObj");
+    r.Add<Manager04>("Manager04");
 }
 
 }  // namespace hoshi
