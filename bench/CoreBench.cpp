@@ -92,6 +92,20 @@ void BM_LoadScene500(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadScene500)->Unit(benchmark::kMillisecond);
 
+// A stage loaded again by the same scene manager: the file was parsed the first time and is
+// kept, so this is the cost of building the objects alone.
+void BM_LoadScene500Again(benchmark::State& state) {
+    BenchContent content(0);
+    SceneLoader loader(content.dir.string());
+    loader.LoadScene("Big");
+    for (auto _ : state) {
+        auto scene = loader.LoadScene("Big");
+        benchmark::DoNotOptimize(scene.get());
+    }
+    state.SetLabel("the same 500 objects, file already parsed");
+}
+BENCHMARK(BM_LoadScene500Again)->Unit(benchmark::kMillisecond);
+
 void BM_HeadlessFrame500With200Routines(benchmark::State& state) {
     BenchContent content(200);
     Engine engine(EngineOptions{content.dir.string()});

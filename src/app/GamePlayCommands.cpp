@@ -86,9 +86,12 @@ void AddGamePlayCommands(PlayDriver& driver, Engine& engine, const std::string& 
     driver.AddCommand("expect-pref", ExpectPref);
     driver.AddCommand("screenshot", [&engine, screenshot_dir](const PlayDriver::Args& args) {
         if (args.size() != 1) return PlayResult::Fail("screenshot takes FILE");
-        const fs::path file(args[0]);
-        const bool here = file.is_absolute() || screenshot_dir.empty();
-        return TakeScreenshot(engine, (here ? file : fs::path(screenshot_dir) / file).string());
+        // A script writes only inside the screenshots folder (or the working folder).
+        const fs::path file = fs::path(args[0]).lexically_normal();
+        if (file.empty() || file.is_absolute() || *file.begin() == ".." || file.filename().empty())
+            return PlayResult::Fail("FILE must be a file name inside " +
+                                    (screenshot_dir.empty() ? std::string("the working folder") : screenshot_dir));
+        return TakeScreenshot(engine, (screenshot_dir.empty() ? file : fs::path(screenshot_dir) / file).string());
     });
     driver.AddCommand("tap-item", [&driver, &engine](const PlayDriver::Args& args) {
         if (args.size() != 1) return PlayResult::Fail("tap-item takes ITEM");

@@ -1,7 +1,5 @@
 #include "app/PlayDriver.h"
 
-#include <charconv>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
@@ -32,14 +30,6 @@ bool IsPlugged(std::string_view name) {
     return false;
 }
 
-std::optional<double> Number(const std::string& word) {
-    double v = 0;
-    const char* end = word.data() + word.size();
-    auto [ptr, ec] = std::from_chars(word.data(), end, v);
-    if (ec != std::errc{} || ptr != end) return std::nullopt;
-    return v;
-}
-
 std::string Point(Vec2 p) {
     std::ostringstream out;
     out << "(" << p.x << ", " << p.y << ")";
@@ -60,11 +50,13 @@ std::optional<PlayResult> Arity(const PlayDriver::Args& args, std::size_t min, s
     return std::nullopt;
 }
 
-// An optional number argument at `index`, with a default.
-std::optional<double> NumberOr(const PlayDriver::Args& args, std::size_t index, double fallback) {
+// An optional time-out argument at `index`, with a default.
+std::optional<double> SecondsOr(const PlayDriver::Args& args, std::size_t index, double fallback) {
     if (args.size() <= index) return fallback;
-    return Number(args[index]);
+    return PlayScript::Seconds(args[index]);
 }
+
+const std::string kSecondsRange = "0 to " + std::to_string(static_cast<int>(PlayScript::kMaxSeconds)) + " s";
 
 bool InvokesOnTap(const SceneObject& object, std::string_view op, const std::string* arg) {
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
@@ -84,14 +76,14 @@ PlayDriver::PlayDriver(platform::Engine& engine, platform::Input& input) : engin
 void PlayDriver::AddCommand(const std::string& name, Command command) { commands_[name] = std::move(command); }
 
 int PlayDriver::RunScript(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        platform::Debug::LogError("play script " + path + ": cannot be read");
+    std::string text;
+    try {
+        text = PlayScript::ReadFile(path);
+    } catch (const std::runtime_error& e) {
+        platform::Debug::LogError("play script " + path + ": " + e.what());
         return 1;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    const PlayResult result = RunText(text.str());
+    const PlayResult result = RunText(text);
     if (!result) {
         platform::Debug::LogError(path + ": " + result.message);
         return 1;
@@ -256,8 +248,8 @@ void PlayDriver::AddBuiltIns() {
     });
     AddCommand("tap-at", [this](const Args& a) {
         if (auto bad = Arity(a, 2, 2, "tap-at X Y")) return *bad;
-        const auto x = Number(a[0]), y = Number(a[1]);
-        if (!x || !y) return PlayResult::Fail("usage: tap-at X Y (numbers)");
+        const auto x = PlayScript::Coordinate(a[0]), y = PlayScript::Coordinate(a[1]);
+        if (!x || !y) return PlayResult::Fail("usage: tap-at X Y (screen points, finite)");
         return TapAt({static_cast<float>(*x), static_cast<float>(*y)});
     });
     AddCommand("tap-op", [this](const Args& a) {
@@ -266,34 +258,37 @@ void PlayDriver::AddBuiltIns() {
     });
     AddCommand("tap-op-while", [this](const Args& a) {
         if (auto bad = Arity(a, 1, 2, "tap-op-while OP [MAX]")) return *bad;
-        const auto max = NumberOr(a, 1, kDefaultTapLimit);
-        if (!max || *max < 0) return PlayResult::Fail("usage: tap-op-while OP [MAX] (MAX a count)");
-        return TapOpWhile(a[0], nullptr, static_cast<int>(*max));
+        const auto max = a.size() > 1 ? PlayScript::Count(a[1]) : kDefaultTapLimit;
+        if (!max)
+            return PlayResult::Fail("usage: tap-op-while OP [MAX] (MAX a count, 0 to " +
+                                    std::to_string(PlayScript::kMaxCount) + ")");
+        return TapOpWhile(a[0], nullptr, *max);
     });
     AddCommand("settle", [this](const Args& a) {
         if (auto bad = Arity(a, 1, 1, "settle SECONDS")) return *bad;
-        const auto s = Number(a[0]);
-        if (!s || *s < 0) return PlayResult::Fail("usage: settle SECONDS (0 or more)");
+        const auto s = PlayScript::Seconds(a[0]);
+        if (!s) return PlayResult::Fail("usage: settle SECONDS (" + kSecondsRange + ")");
         SetSettle(*s);
         return PlayResult::Ok();
     });
     AddCommand("wait", [this](const Args& a) {
         if (auto bad = Arity(a, 1, 1, "wait SECONDS")) return *bad;
-        const auto s = Number(a[0]);
-        if (!s || *s < 0) return PlayResult::Fail("usage: wait SECONDS (0 or more)");
+        const auto s = PlayScript::Seconds(a[0]);
+        if (!s) return PlayResult::Fail("usage: wait SECONDS (" + kSecondsRange + ")");
         Wait(*s);
         return PlayResult::Ok();
     });
     AddCommand("wait-scene", [this](const Args& a) {
         if (auto bad = Arity(a, 1, 2, "wait-scene NAME [TIMEOUT]")) return *bad;
-        const auto t = NumberOr(a, 1, kDefaultTimeout);
-        if (!t) return PlayResult::Fail("usage: wait-scene NAME [TIMEOUT] (seconds)");
+        const auto t = SecondsOr(a, 1, kDefaultTimeout);
+        if (!t) return PlayResult::Fail("usage: wait-scene NAME [TIMEOUT] (" + kSecondsRange + ")");
         return WaitScene(a[0], *t);
     });
     AddCommand("wait-log", [this](const Args& a) {
         if (auto bad = Arity(a, 1, 2, "wait-log TEXT [TIMEOUT]")) return *bad;
-        const auto t = NumberOr(a, 1, kDefaultTimeout);
-        if (!t) return PlayResult::Fail("usage: wait-log TEXT [TIMEOUT] (seconds; quote a TEXT with blanks)");
+        const auto t = SecondsOr(a, 1, kDefaultTimeout);
+        if (!t)
+            return PlayResult::Fail("usage: wait-log TEXT [TIMEOUT] (" + kSecondsRange + "; quote a TEXT with blanks)");
         return WaitLog(a[0], *t);
     });
     AddCommand("expect-scene", [this](const Args& a) {

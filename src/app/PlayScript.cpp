@@ -1,6 +1,10 @@
 #include "app/PlayScript.h"
 
+#include <charconv>
+#include <cmath>
 #include <stdexcept>
+
+#include "platform/core/TextFile.h"
 
 namespace hoshi {
 namespace {
@@ -13,7 +17,40 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
+std::optional<double> Finite(const std::string& word) {
+    double v = 0;
+    const char* end = word.data() + word.size();
+    auto [ptr, ec] = std::from_chars(word.data(), end, v);
+    if (ec != std::errc{} || ptr != end || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
 }  // namespace
+
+std::string PlayScript::ReadFile(const std::string& path) {
+    std::string why;
+    std::optional<std::string> text = platform::ReadTextFile(path, why);
+    if (!text) throw std::runtime_error("cannot be read: " + why);
+    return std::move(*text);
+}
+
+std::optional<double> PlayScript::Seconds(const std::string& word) {
+    const auto v = Finite(word);
+    if (!v || *v < 0 || *v > kMaxSeconds) return std::nullopt;
+    return v;
+}
+
+std::optional<int> PlayScript::Count(const std::string& word) {
+    const auto v = Finite(word);
+    if (!v || *v < 0 || *v > kMaxCount || *v != std::floor(*v)) return std::nullopt;
+    return static_cast<int>(*v);
+}
+
+std::optional<double> PlayScript::Coordinate(const std::string& word) {
+    const auto v = Finite(word);
+    if (!v || std::fabs(*v) > kMaxCoordinate) return std::nullopt;
+    return v;
+}
 
 bool PlayScript::SplitWords(std::string_view line, std::vector<std::string>& words, std::string& error) {
     words.clear();

@@ -65,6 +65,14 @@
 #include "platform/ui/TweenScale.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/Widget.h"
+#include "scenes/KelPackage_.h"
+#include "scenes/OpeningManager.h"
+#include "scenes/Openning.h"
+#include "scenes/SelectManager.h"
+#include "scenes/TitleAmbience.h"
+#include "scenes/TitleBoku.h"
+#include "scenes/TitleManager.h"
+#include "scenes/TitleTransition.h"
 #include "sound/SoundManager.h"
 #include "sound/SoundToggles.h"
 #include "stages/ConfirmSequenceInput.h"
@@ -95,8 +103,25 @@
 #include "widgets/CameraRange.h"
 #include "widgets/CollisionBase.h"
 #include "widgets/ContactEventTrigger.h"
+#include "widgets/Drug.h"
+#include "widgets/gallery/GalleryManager.h"
+#include "widgets/gallery/GalleryMark.h"
+#include "widgets/gallery/GalleryPinchView.h"
+#include "widgets/Gimmic_Keyboard.h"
+#include "widgets/Gimmic_Keyboard_St07.h"
+#include "widgets/Name_KeyBoard.h"
 #include "widgets/ObjectLiner.h"
+#include "widgets/Pinch.h"
+#include "widgets/Quest_Keyboard.h"
+#include "widgets/Quest_Tenkey.h"
+#include "widgets/Quest_ToggleObject.h"
 #include "widgets/SceneEventTrigger.h"
+#include "widgets/Scrub.h"
+#include "widgets/Shake.h"
+#include "widgets/Swipe.h"
+#include "widgets/TextAnswerInput.h"
+#include "widgets/ToggleRotation.h"
+#include "widgets/UI_Drug.h"
 
 namespace hoshi {
 
@@ -283,6 +308,38 @@ void RegisterAllTypes() {
     r.Add<Manager04::St04ColObj>("Manager04.St04ColObj");
     r.Add<Manager04::St04TweenObj>("Manager04.St04TweenObj");
     r.Add<Manager04>("Manager04");
+
+    // Puzzle widgets: keypads and keyboards, toggles and rotating parts, gestures, and the
+    // gallery that shows them.
+    r.Add<Quest_Tenkey>("Quest_Tenkey");
+    r.Add<TextAnswerInput>("TextAnswerInput");
+    r.Add<Quest_Keyboard>("Quest_Keyboard");
+    r.Add<Gimmic_Keyboard>("Gimmic_Keyboard");
+    r.Add<Gimmic_Keyboard_St07>("Gimmic_Keyboard_St07");
+    r.Add<Name_KeyBoard>("Name_KeyBoard");
+    Quest_ToggleObject::RegisterEnums();
+    r.Add<Quest_ToggleObject>("Quest_ToggleObject");
+    r.Add<ToggleRotation>("ToggleRotation");
+    r.Add<ToggleRotation_Anime>("ToggleRotation_Anime");
+    r.Add<Swipe>("Swipe");
+    r.Add<Scrub>("Scrub");
+    r.Add<Drug>("Drug");
+    r.Add<UI_Drug>("UI_Drug");
+    r.Add<Pinch>("Pinch");
+    r.Add<Shake>("Shake");
+    r.Add<GalleryManager>("GalleryManager");
+    r.Add<GalleryMark>("GalleryMark");
+    r.Add<GalleryPinchView>("GalleryPinchView");
+    // The front: title, opening, stage select.
+    r.Add<KelPackage_>("KelPackage_");
+    r.Add<TitleManager>("TitleManager");
+    r.Add<TitleAmbience>("TitleAmbience");
+    r.Add<TitleBoku>("TitleBoku");
+    r.Add<TitleTransition>("TitleTransition");
+    r.Add<Openning::OpObj>("Openning.OpObj");
+    r.Add<Openning>("Openning");
+    r.Add<OpeningManager>("OpeningManager");
+    r.Add<SelectManager>("SelectManager");
 }
 
 }  // namespace hoshi

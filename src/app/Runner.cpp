@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/GamePlayCommands.h"
+#include "app/GesturePlayCommands.h"
 #include "app/PlayDriver.h"
 #include "app/Registration.h"
 #include "app/Session.h"
@@ -51,11 +52,11 @@ bool Prepare(const Options& o) {
     Folders::SetAssets(o.assets);
     try {
         Settings::Load(Folders::Assets(), o.settings_file);
+        if (!o.server.empty()) Settings::Set("server.root", o.server);
     } catch (const SettingsError& e) {
         std::fprintf(stderr, "hoshifuru: %s\n", e.what());
         return false;
     }
-    if (!o.server.empty()) Settings::Set("server.root", o.server);
     Debug::SetConsole(o.headless ? Debug::Console::Stdout : Debug::Console::Stderr);
     try {
         Debug::SetFile((Folders::Data() / "hoshifuru.log").string());
@@ -91,6 +92,7 @@ int RunHeadless(const Options& o, const std::string& scene) {
     if (!o.script.empty()) {
         PlayDriver driver(session.engine, session.input);
         AddGamePlayCommands(driver, session.engine, o.screenshots);
+        AddGesturePlayCommands(driver, session.engine, session.input);
         return driver.RunScript(o.script);
     }
     session.engine.RunFor(o.seconds < 0 ? 5 : o.seconds);

@@ -8,6 +8,7 @@
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/device/ScreenCapture.h"
 #include "platform/log/Debug.h"
+#include "platform/prefs/PrefStore.h"
 #include "platform/reflect/ContentError.h"
 #include "sound/SoundSettings.h"
 
@@ -35,6 +36,8 @@ Session::Session(const EngineOptions& options, bool headless, Renderer& renderer
         Debug::LogError(std::string("no sound: ") + e.what());
     }
     engine.AddSystem(&ui);
+    // Commits, once a frame, preference writes that another process's lock held back.
+    engine.AddSystem(&PrefStore::Default());
     // After the toolkit, so contacts see where this frame's tweens moved things.
     engine.AddSystem(&contacts);
     render.draw_only_for_captures = headless;
@@ -51,6 +54,7 @@ Session::~Session() {
     engine.Scenes().TearDownAll();
     engine.RemoveSystem(&render);
     engine.RemoveSystem(&contacts);
+    engine.RemoveSystem(&PrefStore::Default());
     engine.RemoveSystem(&ui);
     if (audio) engine.RemoveSystem(audio.get());
     engine.RemoveSystem(&input);

@@ -117,7 +117,7 @@ TEST_F(PlayDriverTest, ImpossibleTapsFailAndSayWhy) {
         {"tap parked", "tap parked: parked is off the screen at (5000, 0)"},
         {"tap", "tap: usage: tap PATH-OR-NAME"},
         {"tap-at 1", "tap-at 1: usage: tap-at X Y"},
-        {"wait soon", "wait soon: usage: wait SECONDS (0 or more)"},
+        {"wait soon", "wait soon: usage: wait SECONDS (0 to 600 s)"},
     };
     for (const Case& c : cases) {
         const PlayResult r = driver.Execute(c.line);
@@ -231,6 +231,18 @@ TEST_F(PlayDriverTest, TapAtAndThreeDimensionalTargets) {
     EXPECT_TRUE(driver.Execute("tap-at 30 220"));
     EXPECT_TRUE(driver.Execute("tap-at 200 200"));  // nothing there: a tap on nothing is not a failure
     EXPECT_EQ(crate->clicks, 2);
+}
+
+// Every bad number fails its own line before any time passes.
+TEST_F(PlayDriverTest, NonFiniteOrAbsurdNumbersFailTheirLine) {
+    const double before = Time::time;
+    for (const std::string& line : std::vector<std::string>{"wait inf", "wait 1e300", "wait nan", "wait-log X 1e300",
+                                                            "wait-scene X inf", "tap-op-while X 3e9",
+                                                            "tap-at 1e300 nan", "settle -1"}) {
+        const PlayResult r = driver.RunText("wait 0\n" + line + "\n");
+        EXPECT_EQ(r.message.rfind("line 2: " + line + ": usage: ", 0), 0u) << r.message;
+    }
+    EXPECT_EQ(Time::time, before);
 }
 
 TEST_F(PlayDriverTest, RunScriptExitCodes) {

@@ -53,3 +53,23 @@ TEST(PlayScriptTest, AnOpenQuoteNamesItsLine) {
 
 }  // namespace
 }  // namespace hoshi
+
+namespace hoshi {
+namespace {
+
+// Numbers a script may give: finite, not negative where a count or a time is meant, and
+// within the caps, so no wait runs for ever and no cast is undefined.
+TEST(PlayScriptTest, NumbersOutsideTheirRangeReadAsNone) {
+    for (const char* word : {"inf", "-inf", "nan", "1e300", "601", "-0.5", "", "1x", "0x10"})
+        EXPECT_FALSE(PlayScript::Seconds(word)) << word;
+    EXPECT_EQ(PlayScript::Seconds("600"), 600.0);
+    EXPECT_EQ(PlayScript::Seconds("0.25"), 0.25);
+    for (const char* word : {"3e9", "10001", "-1", "2.5", "nan", "inf"}) EXPECT_FALSE(PlayScript::Count(word)) << word;
+    EXPECT_EQ(PlayScript::Count("10000"), 10000);
+    EXPECT_EQ(PlayScript::Count("0"), 0);
+    for (const char* word : {"1e300", "nan", "-inf", "100001"}) EXPECT_FALSE(PlayScript::Coordinate(word)) << word;
+    EXPECT_EQ(PlayScript::Coordinate("-20.5"), -20.5);
+}
+
+}  // namespace
+}  // namespace hoshi

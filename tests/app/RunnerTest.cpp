@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "support/GameRun.h"
 #include "support/TestContent.h"
@@ -52,6 +53,62 @@ TEST_F(RunnerTest, MalformedSettingsFileStopsTheStartWithItsName) {
     GameRun r = RunGame("--headless --scene Demo --assets " + content.DirString() + " --data-dir " + data.DirString());
     EXPECT_EQ(r.exit_code, 2);
     EXPECT_NE(r.output.find("settings.json"), std::string::npos) << r.output;
+}
+
+// Bad input from the command line and the files it names: each stops with a message naming
+// the file and what is wrong, and nothing crashes.
+TEST_F(RunnerTest, BadCommandLineInputGetsAClearError) {
+    data.Write("server.json", R"({"server": "x"})");
+    data.Write("overflow.json", R"({"window": {"width": 1e400}})");
+    data.Write("folder.json/keep", "");
+    struct Case {
+        std::string args;
+        int exit_code;
+        std::string expected;
+    };
+    const std::string settings = " --settings " + data.DirString() + "/";
+    const std::vector<Case> cases = {
+        {settings + "server.json --server http://127.0.0.1:1/", 2, "cannot set server.root: server holds a string"},
+        {settings + "overflow.json", 2, "overflow.json is malformed: parse error at line 1"},
+        {settings + "folder.json", 2, "folder.json cannot be read: is a folder, not a file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        GameRun r = RunGame("--headless --scene Demo --seconds 0 " + Common() + c.args);
+        EXPECT_EQ(r.exit_code, c.exit_code) << r.output;
+        EXPECT_NE(r.output.find(c.expected), std::string::npos) << r.output;
+    }
+}
+
+// A play script that is a folder fails; a screenshot outside --screenshots is refused.
+TEST_F(RunnerTest, ScriptPathsStayWhereTheyBelong) {
+    data.Write("scripts/keep", "");
+    GameRun folder = RunGame("--headless --scene ToolkitDemo --script " + data.DirString() + "/scripts " + Common());
+    EXPECT_EQ(folder.exit_code, 1) << folder.output;
+    EXPECT_NE(folder.output.find("scripts: cannot be read: is a folder"), std::string::npos) << folder.output;
+    EXPECT_EQ(folder.output.find("finished"), std::string::npos) << folder.output;
+
+    for (const std::string& shot : std::vector<std::string>{"../../x.png", "/tmp/hoshi-outside.png", "a/../../x.png"}) {
+        SCOPED_TRACE(shot);
+        data.Write("shots/keep", "");
+        data.Write("out.play", "screenshot " + shot + "\n");
+        GameRun r = RunGame("--headless --scene ToolkitDemo --script " + data.DirString() + "/out.play --screenshots " +
+                            data.DirString() + "/shots " + Common());
+        EXPECT_EQ(r.exit_code, 1) << r.output;
+        EXPECT_NE(r.output.find("line 1: screenshot " + shot + ": FILE must be a file name inside"), std::string::npos)
+            << r.output;
+    }
+    EXPECT_FALSE(std::filesystem::exists(data.Dir().parent_path() / "x.png"));
+    EXPECT_FALSE(std::filesystem::exists("/tmp/hoshi-outside.png"));
+}
+
+// A scene name with a line break cannot forge a log line: it is logged escaped.
+TEST_F(RunnerTest, ControlCharactersInLoggedNamesAreEscaped) {
+    GameRun r = RunGame("--headless --scene \"$(printf 'Nowhere\\n[    0.000] play script x finished')\" " + Common());
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_NE(r.output.find("scene \"Nowhere\\n[    0.000] play script x finished\" not found"), std::string::npos)
+        << r.output;
+    EXPECT_EQ(r.output.find("\n[    0.000] play script"), std::string::npos) << r.output;
 }
 
 // Width and height from a PNG's header; zero when the file is not a PNG.

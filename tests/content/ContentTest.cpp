@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
 
 #include "app/Registration.h"
 #include "platform/audio/CueTable.h"
@@ -62,7 +61,7 @@ TEST(ContentTest, EveryScenePrefabAndTextFileLoads) {
         const std::string rel = fs::relative(entry.path(), test::RepoContent()).string();
         SCOPED_TRACE(rel);
         try {
-            loader.ReadJson(rel);
+            loader.ReadContent(rel);
         } catch (const ContentError& e) {
             ADD_FAILURE() << e.what();
         }
@@ -74,18 +73,17 @@ const std::set<std::string> kCueOps = {"PlayCue"};
 const std::set<std::string> kCueFields = {"cue"};
 
 // Every cue name written in `json` (at `where`, a JSON path) that the table does not know.
-void CollectUnknownCues(const nlohmann::json& json, const std::string& where, const CueTable& table,
+void CollectUnknownCues(const ContentValue& json, const std::string& where, const CueTable& table,
                         std::vector<std::string>& unknown) {
-    auto check = [&](const nlohmann::json& name, const std::string& at) {
-        if (name.is_string() && !table.Find(name.get<std::string>())) unknown.push_back(at + ": " + name.dump());
+    auto check = [&](const ContentValue& name, const std::string& at) {
+        if (name.is_string() && !table.Find(name.AsString())) unknown.push_back(at + ": " + name.Str());
     };
     if (json.is_object()) {
-        if (json.contains("op") && json["op"].is_string() && kCueOps.contains(json["op"].get<std::string>()) &&
-            json.contains("arg"))
+        if (json["op"].is_string() && kCueOps.contains(json["op"].Str()) && json.contains("arg"))
             check(json["arg"], where + "/arg");
-        for (auto& [key, value] : json.items()) {
-            if (kCueFields.contains(key)) check(value, where + "/" + key);
-            CollectUnknownCues(value, where + "/" + key, table, unknown);
+        for (const auto& [key, value] : json) {
+            if (kCueFields.contains(std::string(key))) check(value, where + "/" + std::string(key));
+            CollectUnknownCues(value, where + "/" + std::string(key), table, unknown);
         }
     } else if (json.is_array()) {
         for (std::size_t i = 0; i < json.size(); ++i)
@@ -103,7 +101,7 @@ TEST(ContentTest, TheCueTableLoadsAndEveryCueNamedInTheContentIsInIt) {
         for (const char* folder : {"scenes", "prefabs"})
             for (const auto& name : Stems(folder)) {
                 const std::string file = std::string(folder) + "/" + name + ".json";
-                CollectUnknownCues(loader.ReadJson(file), file + ": ", table, unknown);
+                CollectUnknownCues(loader.ReadContent(file), file + ": ", table, unknown);
             }
         EXPECT_TRUE(unknown.empty()) << ::testing::PrintToString(unknown);
     } catch (const ContentError& e) {

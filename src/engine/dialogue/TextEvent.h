@@ -23,6 +23,18 @@ struct TextEvent {
                parameters[static_cast<std::size_t>(n)].character == SelectCharacter::End;
     }
 
+    // What is wrong with showing the block that starts at line `n`: no such line, an event
+    // with no lines, or a block that runs to the last line without an `End`. Empty when the
+    // block is sound.
+    std::string BlockProblem(int n) const {
+        if (parameters.empty()) return "the event has no lines";
+        if (n < 0 || static_cast<std::size_t>(n) >= parameters.size())
+            return "there is no line " + std::to_string(n) + " (lines 0 to " + std::to_string(parameters.size() - 1) + ")";
+        for (std::size_t i = static_cast<std::size_t>(n); i < parameters.size(); ++i)
+            if (parameters[i].character == SelectCharacter::End) return {};
+        return "the block from line " + std::to_string(n) + " has no End line; it ends after the last line";
+    }
+
     static void Describe(platform::TypeBuilder<TextEvent>& t) {
         t.field("event_name", &TextEvent::event_name);
         t.field("text_log", &TextEvent::text_log);

@@ -311,36 +311,38 @@ void GameEngine::MainFadeReset() {
 
 // ---- Scene flow
 
+std::string GameEngine::SceneMoveTarget(const std::string& name) const {
+    static const std::array<const char*, 9> kByName = {"Title",   "Select", "Result", "NormalEnd", "TrueEnd",
+                                                       "End1",    "End2",   "End3",   "Ending"};
+    if (name.find("Stage") != std::string::npos || std::find(kByName.begin(), kByName.end(), name) != kByName.end())
+        return name;
+    const int stage = name == "Retry" ? stage_num : name == "Next" ? stage_num + 1 : -1;
+    if (stage < 0 || stage > 99) return {};
+    return "Stage" + std::to_string(stage / 10) + std::to_string(stage % 10);
+}
+
+bool GameEngine::SceneMoveLeads(const std::string& name) const {
+    const std::string target = SceneMoveTarget(name);
+    auto& scenes = platform::Engine::Current().Scenes();
+    if (!target.empty() && scenes.Loader().SceneExists(target)) return true;
+    Debug::LogWarning("SceneMove: \"" + name + "\" leads to " +
+                      (target.empty() ? std::string("no scene from here") : "\"" + target + "\", which the game does not have") +
+                      "; the player stays in " + scenes.ActiveSceneName());
+    return false;
+}
+
+// A move that leads nowhere returns before the music, the banners or the fade change, so the
+// player can go on where they are.
 Routine GameEngine::SceneMove(std::string name) {
+    if (!SceneMoveLeads(name)) co_return;
+    const std::string target = SceneMoveTarget(name);
     SoundManager::Instance().stopFadeBGM(2);
     Banner().BannerHide();
     Banner().RectBannerHide();
     if (stage_num != -1 && stage_num != 8) co_await MainFadeOut(1);
-    static const std::array<const char*, 8> kByName = {"Title",   "Select", "Result", "NormalEnd",
-                                                       "TrueEnd", "End1",   "End2",   "End3"};
-    auto& scenes = platform::Engine::Current().Scenes();
-    if (name.find("Stage") != std::string::npos ||
-        std::find(kByName.begin(), kByName.end(), name) != kByName.end()) {
-        scenes.LoadScene(name);
-    } else if (name == "Ending") {
-        co_await WaitSeconds{2.5f};
-        scenes.LoadScene("Ending");
-    } else if (name == "Retry") {
-        LoadStage(stage_num);
-    } else if (name == "Next") {
-        LoadStage(stage_num + 1);
-        InterstitialCall();
-    } else {
-        Debug::LogWarning("SceneMove: \"" + name + "\" is not a scene change; nothing loads");
-    }
-}
-
-void GameEngine::LoadStage(int stage) {
-    if (stage < 0 || stage > 99) {
-        Debug::LogWarning("SceneMove: no stage " + std::to_string(stage) + " to load outside a stage scene");
-        return;
-    }
-    platform::Engine::Current().Scenes().LoadScene("Stage" + std::to_string(stage / 10) + std::to_string(stage % 10));
+    if (name == "Ending") co_await WaitSeconds{2.5f};
+    platform::Engine::Current().Scenes().LoadScene(target);
+    if (name == "Next") InterstitialCall();
 }
 
 void GameEngine::InterstitialCall() {

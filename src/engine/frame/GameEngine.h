@@ -94,8 +94,11 @@ public:
     void HintMenuShow();
     void HintMenuClose();
 
-    // Scene flow.
+    // Scene flow. A move whose scene the game does not have (or a name that is no move) logs
+    // and changes nothing.
     platform::Routine SceneMove(std::string name);
+    // Whether SceneMove(name) would load a scene; false with a log line saying why not.
+    bool SceneMoveLeads(const std::string& name) const;
     platform::Routine StageClear();
     platform::Routine ShowJoint();
     platform::Routine MainFadeIn(float t);
@@ -141,8 +144,9 @@ private:
     void TextCharacter(SelectCharacter speaker, SelectSituation situation, SelectCharaFace face);
     void TextLog(const TextEvent& event, int n);
     void TextBlockEnd();
-    // Loads "Stage" + the two digits of `stage`.
-    void LoadStage(int stage);
+    // The scene SceneMove(name) loads: a "Stage" name or a story scene as it stands, "Stage" +
+    // two digits for "Retry" and "Next"; "" for anything else.
+    std::string SceneMoveTarget(const std::string& name) const;
 
     Signal<VideoAdsPort&, INTERSTITIAL_RESULT>::Connection interstitial_listener_;
 };

@@ -38,7 +38,13 @@ void GameEngine::TextShow(const std::string& text_name, int text_num, bool btnac
         Debug::LogError("TextShow: GameEngine on " + Object()->Path() + " has no UIManager.text with a text label");
         return;
     }
-    text_pointer = text_num == -1 ? 0 : text_num;
+    const int first = text_num == -1 ? 0 : text_num;
+    if (const std::string problem = event->BlockProblem(first); !problem.empty()) {
+        Debug::LogWarning("TextShow: dialogue event \"" + text_name + "\", line " + std::to_string(first) + ": " +
+                          problem);
+        if (first < 0 || static_cast<std::size_t>(first) >= event->parameters.size()) return;
+    }
+    text_pointer = first;
     if (btn) btn->item_limiter = true;
     if (UI_Toolbar* tool = Tool("TextShow's text frame")) {
         SetShown(tool->bottom.text_frame, true);

@@ -148,11 +148,15 @@ void BtnManager::BtnClear() {
     if (GameEngine* g = Game("BtnClear")) g->StartRoutine(g->ShowJoint());
 }
 
+// The guard is set only for a move that leads somewhere, so a button to a scene the game
+// does not have yet leaves every button working.
 void BtnManager::LeaveScene(const char* button, const char* target) {
     if (system_limiter) return;
     SoundManager::Instance().playSE("select");
+    GameEngine* g = Game(button);
+    if (!g || !g->SceneMoveLeads(target)) return;
     system_limiter = true;
-    if (GameEngine* g = Game(button)) g->StartRoutine(g->SceneMove(target));
+    g->StartRoutine(g->SceneMove(target));
 }
 
 void BtnManager::BtnTitle() { LeaveScene("BtnTitle", "Title"); }

@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 
+#include "platform/core/JsonText.h"
+#include "platform/core/TextFile.h"
+#include "platform/log/Debug.h"
 #include "platform/reflect/ContentError.h"
 
 namespace hoshi::platform {
@@ -72,12 +75,13 @@ Cue ReadCue(const std::string& name, const json& entry, const fs::path& folder, 
 }  // namespace
 
 CueTable CueTable::Load(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw ContentError(path, "", "", "cannot open the cue table");
+    std::string why;
+    const std::optional<std::string> text = ReadTextFile(path, why);
+    if (!text) throw ContentError(path, "", "", "cannot open the cue table: " + why);
     json root;
     try {
-        root = json::parse(in);
-    } catch (const json::parse_error& e) {
+        root = ParseJsonText(*text);
+    } catch (const JsonTextError& e) {
         throw ContentError(path, "", "", std::string("not valid JSON (") + e.what() + ")");
     }
     if (!root.is_object()) throw ContentError(path, "", "", "must be an object of cue name to cue");
@@ -85,7 +89,14 @@ CueTable CueTable::Load(const std::string& path) {
     fs::path folder = fs::path(path).parent_path();
     CueTable table;
     table.folder_ = folder.string();
-    for (const auto& [name, entry] : root.items()) table.cues_.push_back(ReadCue(name, entry, folder, path));
+    // One broken cue costs that sound only; the others still play.
+    for (const auto& [name, entry] : root.items()) {
+        try {
+            table.cues_.push_back(ReadCue(name, entry, folder, path));
+        } catch (const ContentError& e) {
+            Debug::LogError(std::string(e.what()) + "; the cue \"" + name + "\" is skipped");
+        }
+    }
     // nlohmann's object keeps its keys sorted, so the list is in name order already.
     return table;
 }

@@ -23,8 +23,9 @@ struct Cue {
 // and must stay inside it.
 class CueTable {
 public:
-    // Throws ContentError (pointer "/<cue name>", or empty when the whole file is at fault)
-    // for a missing or malformed table, or a cue whose file is missing.
+    // Throws ContentError for a table that is missing, a folder, malformed, or not an object.
+    // A cue that cannot be used (its file missing, a field wrong) is left out, with a logged
+    // error naming the table, the cue ("/<cue name>") and the fault.
     static CueTable Load(const std::string& path);
 
     // Null for a name the table does not hold.

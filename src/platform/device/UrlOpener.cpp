@@ -41,6 +41,44 @@ std::string Lower(std::string_view s) {
     return out;
 }
 
+// The host of "//[user@]host[:port][/?#…]"; empty when there is none.
+std::string_view Host(std::string_view rest) {
+    std::string_view authority = rest.substr(2, rest.find_first_of("/?#", 2) - 2);
+    if (const auto at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+    if (authority.starts_with('[')) return authority;  // an IPv6 literal
+    return authority.substr(0, authority.find(':'));
+}
+
+std::string PercentDecoded(std::string_view s) {
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '%' && i + 2 < s.size() && std::isxdigit(static_cast<unsigned char>(s[i + 1])) &&
+            std::isxdigit(static_cast<unsigned char>(s[i + 2]))) {
+            out += static_cast<char>(std::stoi(std::string(s.substr(i + 1, 2)), nullptr, 16));
+            i += 2;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+// A mail address carries a subject and a body at most: a mail program may read other
+// fields ("attach", "cc") and send a file or a copy the player never meant to.
+bool OnlySubjectAndBody(std::string_view rest) {
+    const auto query = rest.find('?');
+    if (query == std::string_view::npos) return true;
+    std::string_view fields = rest.substr(query + 1);
+    while (!fields.empty()) {
+        const auto amp = fields.find('&');
+        const std::string_view field = fields.substr(0, amp);
+        const std::string name = Lower(PercentDecoded(field.substr(0, field.find('='))));
+        if (!field.empty() && name != "subject" && name != "body") return false;
+        fields = amp == std::string_view::npos ? std::string_view{} : fields.substr(amp + 1);
+    }
+    return true;
+}
+
 // Why the address may not be opened; empty when it may.
 std::string_view RefusalReason(std::string_view address) {
     if (HasControlCharacter(address)) return "it contains a control character";
@@ -49,10 +87,14 @@ std::string_view RefusalReason(std::string_view address) {
     const std::string scheme = Lower(address.substr(0, colon));
     const std::string_view rest = address.substr(colon + 1);
     if (scheme == "http" || scheme == "https") {
-        if (!rest.starts_with("//") || rest.size() == 2) return "an http or https address needs //host";
+        if (!rest.starts_with("//") || Host(rest).empty()) return "an http or https address needs //host";
         return {};
     }
-    if (scheme == "mailto") return rest.empty() ? "the mailto address is empty" : std::string_view{};
+    if (scheme == "mailto") {
+        if (rest.empty()) return "the mailto address is empty";
+        if (!OnlySubjectAndBody(rest)) return "a mailto address may carry only a subject and a body";
+        return {};
+    }
     return "only http, https and mailto addresses are opened";
 }
 

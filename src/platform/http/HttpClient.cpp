@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -40,6 +41,9 @@ struct Transfer {
     std::string body;
     HttpHeaders headers;
     std::string reason;
+    std::size_t max_body = 0;
+    bool too_large = false;
+    bool https = false;
     char error_buffer[CURL_ERROR_SIZE] = {};
 
     Transfer(CURLM* multi_handle, CURL* easy_handle) : multi(multi_handle), easy(easy_handle) {}
@@ -53,7 +57,12 @@ struct Transfer {
 };
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<Transfer*>(user)->body.append(data, size * count);
+    auto& transfer = *static_cast<Transfer*>(user);
+    if (transfer.body.size() + size * count > transfer.max_body) {
+        transfer.too_large = true;
+        return 0;  // curl ends the transfer with a write error
+    }
+    transfer.body.append(data, size * count);
     return size * count;
 }
 
@@ -81,7 +90,7 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
 // Why a request cannot start, or empty when it can.
 std::string CheckRequest(const std::string& url, const HttpHeaders& headers,
                          std::optional<double> timeout_seconds) {
-    const std::string prefix = "cannot request '" + url + "': ";
+    const std::string prefix = "cannot request '" + HttpClient::Printable(url) + "': ";
     std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), &curl_url_cleanup);
     if (!parsed) throw std::bad_alloc();
     if (const CURLUcode rc = curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(),
@@ -115,10 +124,28 @@ long TimeoutMilliseconds(double seconds) {
     return static_cast<long>(std::min(std::ceil(seconds * 1000), kLongest));
 }
 
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    return true;
+}
+
 }  // namespace
+
+std::string HttpClient::Printable(std::string_view url) {
+    std::string_view kept = url.substr(0, url.find_first_of("?#"));
+    const auto authority = kept.find("://");
+    if (authority == std::string_view::npos) return std::string(kept);
+    const auto path = kept.find('/', authority + 3);
+    const auto at = kept.substr(0, path).rfind('@');
+    if (at == std::string_view::npos || at < authority) return std::string(kept);
+    return std::string(kept.substr(0, authority + 3)) + std::string(kept.substr(at + 1));
+}
 
 struct HttpClient::Impl {
     CURLM* multi = nullptr;
+    HttpLimits limits;
     std::vector<std::unique_ptr<Transfer>> transfers;
 
     void Finish(CURL* easy, CURLcode result) {
@@ -129,7 +156,12 @@ struct HttpClient::Impl {
         long status = 0;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         std::string error;
-        if (result != CURLE_OK) {
+        if (transfer.too_large || result == CURLE_FILESIZE_EXCEEDED) {
+            error = "the reply is longer than the limit of " + std::to_string(transfer.max_body) + " bytes";
+            transfer.body.clear();
+        } else if (result == CURLE_UNSUPPORTED_PROTOCOL && transfer.https) {
+            error = "refused a redirect from https to an address that is not https";
+        } else if (result != CURLE_OK) {
             error = transfer.error_buffer[0] ? transfer.error_buffer : curl_easy_strerror(result);
         } else if (status >= 400) {
             error = "HTTP " + std::to_string(status);
@@ -143,7 +175,8 @@ struct HttpClient::Impl {
     }
 };
 
-HttpClient::HttpClient() : impl_(std::make_unique<Impl>()) {
+HttpClient::HttpClient(HttpLimits limits) : impl_(std::make_unique<Impl>()) {
+    impl_->limits = limits;
     InitCurlOnce();
     impl_->multi = curl_multi_init();
     if (!impl_->multi) throw std::bad_alloc();
@@ -188,6 +221,8 @@ std::shared_ptr<HttpRequest> HttpClient::Start(const std::string& url,
     if (!easy) throw std::bad_alloc();
     auto transfer = std::make_unique<Transfer>(impl_->multi, easy);
     transfer->request = request;
+    transfer->max_body = impl_->limits.max_body_bytes;
+    transfer->https = StartsWithNoCase(url, "https:");
 
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -200,12 +235,20 @@ std::shared_ptr<HttpRequest> HttpClient::Start(const std::string& url,
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    // An https request may be redirected only to https: a downgrade would send its cookies,
+    // form and reply in the clear.
+    const char* redirects = transfer->https ? "https" : kProtocols;
     const bool restricted = curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols) == CURLE_OK &&
-                            curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols) == CURLE_OK;
+                            curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, redirects) == CURLE_OK;
     if (!restricted) {
-        request->Complete(0, "cannot request '" + url + "': curl refused the protocol limit", {}, {});
+        request->Complete(0, "cannot request '" + Printable(url) + "': curl refused the protocol limit", {}, {});
         return request;
     }
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, TimeoutMilliseconds(impl_->limits.connect_seconds));
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME,
+                     std::max(1L, static_cast<long>(std::ceil(impl_->limits.stall_seconds))));
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(impl_->limits.max_body_bytes));
     if (timeout_seconds) {
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, TimeoutMilliseconds(*timeout_seconds));
     }
@@ -222,7 +265,7 @@ std::shared_ptr<HttpRequest> HttpClient::Start(const std::string& url,
         curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, post_body->c_str());
     }
     if (const CURLMcode rc = curl_multi_add_handle(impl_->multi, easy); rc != CURLM_OK) {
-        request->Complete(0, "cannot request '" + url + "': " + curl_multi_strerror(rc), {}, {});
+        request->Complete(0, "cannot request '" + Printable(url) + "': " + curl_multi_strerror(rc), {}, {});
         return request;
     }
     impl_->transfers.push_back(std::move(transfer));

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/frame/FrameSystem.h"
 #include "platform/http/HttpForm.h"
@@ -17,13 +18,22 @@ namespace hoshi::platform {
 //
 // A request that cannot start (a malformed URL, another scheme, a header with a line
 // break, a time-out that is not positive) is returned already done, with the reason in
-// its error text. Destroying the client cancels what is in flight: those requests end done,
+// its error text. An https request never follows a redirect to plain http. Error texts name
+// the address without its query string, fragment or user name (they may hold keys). Destroying the client cancels what is in flight: those requests end done,
 // with status 0 and an error text saying so.
+// Limits every request has, whatever its caller asks: a server that never answers, or stalls
+// in the middle of a reply, or sends more than a game needs, ends the request with an error.
+struct HttpLimits {
+    double connect_seconds = 15;         // to connect (name lookup and TLS included)
+    double stall_seconds = 30;           // a reply that sends nothing for this long ends
+    std::size_t max_body_bytes = 16u << 20;  // a longer reply ends with an error, body dropped
+};
+
 class HttpClient : public FrameSystem {
 public:
     static constexpr long kMaxRedirects = 10;
 
-    HttpClient();
+    explicit HttpClient(HttpLimits limits = {});
     ~HttpClient() override;
     // The client of the running game (the one made last, until it is destroyed); null in a
     // run without one. Game services reach the network through it.
@@ -46,6 +56,10 @@ public:
 
     // Transfers still in flight (started and not yet completed or dropped).
     std::size_t ActiveCount() const;
+
+    // The address as error texts and logs may show it: without its query string, fragment
+    // and user name or password.
+    static std::string Printable(std::string_view url);
 
 private:
     struct Impl;

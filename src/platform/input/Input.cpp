@@ -39,6 +39,36 @@ void Input::Shake() {
     if (g_input) g_input->QueueShake();
 }
 
+void Input::QueueTilt(float x) { shake_samples_.push_back(x); }
+
+void Input::QueueFingers(Vec2 a, Vec2 b) { finger_samples_.push_back(std::array<Vec2, 2>{a, b}); }
+
+void Input::QueueLiftFingers() { finger_samples_.push_back(std::nullopt); }
+
+void Input::ApplyFingers(const std::optional<std::array<Vec2, 2>>& sample) {
+    if (!sample) {
+        for (int id : finger_ids_)
+            if (Touch* t = fingers_down_ ? FindTouch(id) : nullptr) t->phase = TouchPhase::Ended;
+        fingers_down_ = false;
+        return;
+    }
+    if (!fingers_down_) {
+        fingers_down_ = true;
+        for (std::size_t i = 0; i < 2; ++i) {
+            finger_ids_[i] = next_finger_++;
+            touches_.push_back({finger_ids_[i], (*sample)[i], {}, TouchPhase::Began});
+        }
+        return;
+    }
+    for (std::size_t i = 0; i < 2; ++i) {
+        Touch* t = FindTouch(finger_ids_[i]);
+        if (!t) continue;
+        t->delta = (*sample)[i] - t->position;
+        t->position = (*sample)[i];
+        if (t->delta.x != 0 || t->delta.y != 0) t->phase = TouchPhase::Moved;
+    }
+}
+
 void Input::ProcessInput() {
     down_ = up_ = false;
     press_hit_ = {};
@@ -53,6 +83,10 @@ void Input::ProcessInput() {
         acceleration_.x = shake_samples_.front();
         shake_samples_.pop_front();
     }
+    if (!finger_samples_.empty()) {
+        ApplyFingers(finger_samples_.front());
+        finger_samples_.pop_front();
+    }
     while (!queue_.empty()) {
         const Event e = queue_.front();
         if (e.kind == Event::Kind::Release && down_ && held_) break;
@@ -64,9 +98,15 @@ void Input::ProcessInput() {
         if (t.phase == TouchPhase::Stationary) t.hit = HitTestTap(t.position);
 }
 
+Touch* Input::FindTouch(int finger_id) {
+    for (Touch& t : touches_)
+        if (t.finger_id == finger_id) return &t;
+    return nullptr;
+}
+
 Touch* Input::HeldTouch() {
-    if (!held_ || touches_.empty() || touches_.back().phase == TouchPhase::Ended) return nullptr;
-    return &touches_.back();
+    Touch* t = held_ ? FindTouch(pointer_finger_) : nullptr;
+    return t && t->phase != TouchPhase::Ended ? t : nullptr;
 }
 
 void Input::Apply(const Event& e) {
@@ -77,7 +117,8 @@ void Input::Apply(const Event& e) {
             held_ = down_ = true;
             position_ = e.position;
             press_hit_ = HitTestTap(e.position);
-            touches_.push_back({next_finger_++, e.position, {}, TouchPhase::Began, press_hit_});
+            pointer_finger_ = next_finger_++;
+            touches_.push_back({pointer_finger_, e.position, {}, TouchPhase::Began, press_hit_});
             dispatcher_.Press(press_hit_);
             return;
         case Event::Kind::Move:

@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -49,6 +51,15 @@ public:
     // one frame, then back to rest (0). The desktop maps a key to this.
     void QueueShake();
     static void Shake();
+    // One frame's acceleration x, for a swing in one direction only (tests, play scripts).
+    void QueueTilt(float x);
+    // Two more fingers, for the pinch one pointer cannot make (the desktop maps a modifier
+    // and the wheel to them): each call is one frame's positions of both; the first begins
+    // both touches and the next ones move them. They are touches only: no press, drag or
+    // click reaches an object through them.
+    void QueueFingers(Vec2 a, Vec2 b);
+    // Lifts both fingers in the next frame that takes finger positions.
+    void QueueLiftFingers();
 
     void ProcessInput() override;
 
@@ -72,10 +83,16 @@ private:
         Vec2 position;
     };
     void Apply(const Event& e);
+    void ApplyFingers(const std::optional<std::array<Vec2, 2>>& sample);
     Touch* HeldTouch();
+    Touch* FindTouch(int finger_id);
 
     std::deque<Event> queue_;
     std::deque<float> shake_samples_;
+    std::deque<std::optional<std::array<Vec2, 2>>> finger_samples_;
+    std::array<int, 2> finger_ids_{};
+    bool fingers_down_ = false;
+    int pointer_finger_ = -1;
     TouchDispatcher dispatcher_;
     bool held_ = false;
     bool down_ = false;

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 #include "platform/core/Ref.h"
@@ -12,6 +13,10 @@ class TextEntry {
 public:
     virtual void Type(std::string_view text) = 0;
     virtual void Backspace() = 0;
+    // The input method's word in progress (kana on their way to kanji): shown, not yet typed.
+    virtual void Compose(std::string_view text) = 0;
+    // "" when no composition is under way.
+    virtual const std::string& Composition() const = 0;
 
     // The entry with the focus; null when none has it or the object it belongs to has gone.
     static TextEntry* Focus();

@@ -12,7 +12,21 @@
 
 namespace hoshi::platform {
 
+void WindowEventPump::FollowTextFocus() {
+    const bool want = TextEntry::Focus() != nullptr;
+    if (want == text_input_) return;
+    text_input_ = want;
+    if (want) {
+        // The input method's own candidate window, since the field draws only the composition.
+        SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
+}
+
 bool WindowEventPump::Pump(double wait_seconds) {
+    FollowTextFocus();
     // Sleeping in the wait is what keeps an idle window off the processor; rounding up wakes
     // at most a millisecond after the next step is due, never spinning before it.
     const int wait_ms = static_cast<int>(std::ceil(std::max(0.0, wait_seconds) * 1000));
@@ -23,13 +37,30 @@ bool WindowEventPump::Pump(double wait_seconds) {
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_ESCAPE) return false;
                 if (auto* field = TextEntry::Focus()) {
-                    if (e.key.keysym.sym == SDLK_BACKSPACE) field->Backspace();
+                    // While the input method composes, Backspace edits the composition.
+                    if (e.key.keysym.sym == SDLK_BACKSPACE && field->Composition().empty()) field->Backspace();
                 } else if (e.key.keysym.sym == SDLK_s && !e.key.repeat) {
                     input_.QueueShake();
                 }
                 break;
+            case SDL_KEYUP:
+                if (e.key.keysym.sym == SDLK_LCTRL || e.key.keysym.sym == SDLK_RCTRL) pinch_.Lift();
+                break;
             case SDL_TEXTINPUT:
                 if (auto* field = TextEntry::Focus()) field->Type(e.text.text);
+                break;
+            case SDL_TEXTEDITING:
+                if (auto* field = TextEntry::Focus()) field->Compose(e.edit.text);
+                break;
+            case SDL_MOUSEWHEEL:
+                if (SDL_GetModState() & KMOD_CTRL) {
+                    int x = 0, y = 0;
+                    SDL_GetMouseState(&x, &y);
+                    const int notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+                    pinch_.Turn(renderer_.WindowToVirtual({static_cast<float>(x), static_cast<float>(y)}), notches);
+                } else {
+                    pinch_.Lift();  // Ctrl was let go where the window could not hear it
+                }
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT)

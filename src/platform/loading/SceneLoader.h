@@ -3,8 +3,9 @@
 #include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <vector>
 
+#include "platform/reflect/ContentValue.h"
 #include "platform/reflect/LoadContext.h"
 
 namespace hoshi::platform {
@@ -29,8 +30,17 @@ class Component;
 // Any value may be {"$include": "text/file.json"}: that file's JSON stands in its place.
 // "//" keys are comments. Loading is two-phase: everything is created, then references are
 // resolved; any error throws ContentError and nothing of the scene survives.
+//
+// Every file is parsed once per loader and kept: the stage frame prefab and the dialogue
+// texts a stage includes are read on the first load only. Limits, each an error naming the
+// file and place: JSON nested deeper than ContentDocument::kMaxDepth (256), objects nested
+// deeper than kMaxObjectDepth, includes deeper than kMaxIncludeDepth, and any cycle of
+// includes or of prefabs placing each other.
 class SceneLoader {
 public:
+    static constexpr int kMaxObjectDepth = 100;  // children within children, prefabs included
+    static constexpr int kMaxIncludeDepth = 8;
+
     explicit SceneLoader(std::string assets_dir);
 
     const std::string& AssetsDir() const { return assets_dir_; }
@@ -42,21 +52,24 @@ public:
     // Builds a prefab instance (not yet attached, not live). Throws ContentError.
     std::unique_ptr<SceneObject> InstantiatePrefab(const std::string& prefab, Scene* scene);
 
-    // Reads a content JSON file with its includes expanded; cached by path.
-    const nlohmann::json& ReadJson(const std::string& relative_path);
+    // A content JSON file, its includes read through; parsed once, then cached by path.
+    // Throws ContentError.
+    ContentValue ReadContent(const std::string& relative_path);
 
 private:
-    std::unique_ptr<SceneObject> BuildObject(const nlohmann::json& v, LoadContext& ctx);
+    std::unique_ptr<SceneObject> BuildObject(const ContentValue& v, LoadContext& ctx);
     std::unique_ptr<SceneObject> BuildPrefab(const std::string& prefab, LoadContext& ctx);
-    void ApplyObjectKeys(SceneObject& obj, const nlohmann::json& v, LoadContext& ctx, bool instance);
-    void AddComponents(SceneObject& obj, const nlohmann::json& list, LoadContext& ctx);
-    void SetFields(Component* component, const std::string& type, const nlohmann::json& v, LoadContext& ctx);
-    void ApplyOverrides(SceneObject& root, const nlohmann::json& set, LoadContext& ctx);
-    void Expand(nlohmann::json& v, const std::string& file);
+    void ApplyObjectKeys(SceneObject& obj, const ContentValue& v, LoadContext& ctx, bool instance);
+    void AddComponents(SceneObject& obj, const ContentValue& list, LoadContext& ctx);
+    void SetFields(Component* component, const std::string& type, const ContentValue& v, LoadContext& ctx);
+    void ApplyOverrides(SceneObject& root, const ContentValue& set, LoadContext& ctx);
+    const ContentDocument& ReadDocument(const std::string& relative_path);
 
     std::string assets_dir_;
-    std::map<std::string, nlohmann::json> cache_;
-    int include_depth_ = 0;
+    std::map<std::string, std::unique_ptr<ContentDocument>, std::less<>> cache_;
+    std::vector<std::string> reading_;  // files being read, outermost first: the include chain
+    std::vector<std::string> placing_;  // prefabs being built, outermost first
+    int object_depth_ = 0;
 };
 
 }  // namespace hoshi::platform

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 namespace hoshi::platform {
 namespace {
@@ -32,13 +33,40 @@ const char* LevelTag(LogLevel level) {
     return "";
 }
 
+// A log record is one line: a control byte in a message (a newline in a scene name given on
+// the command line, an escape sequence) is written as \n, \r or \xNN, so no text from
+// outside can forge a line of its own. Tabs stay.
+std::string_view Printable(std::string_view line, std::string& storage) {
+    auto control = [](unsigned char c) { return (c < 0x20 && c != '\t') || c == 0x7f; };
+    if (std::none_of(line.begin(), line.end(), control)) return line;
+    storage.reserve(line.size() + 8);
+    for (const char ch : line) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (!control(c)) {
+            storage += ch;
+        } else if (c == '\n') {
+            storage += "\\n";
+        } else if (c == '\r') {
+            storage += "\\r";
+        } else {
+            static const char kHex[] = "0123456789abcdef";
+            storage += "\\x";
+            storage += kHex[c >> 4];
+            storage += kHex[c & 15];
+        }
+    }
+    return storage;
+}
+
 }  // namespace
 
 void Debug::Log(std::string_view line) { Write(LogLevel::Info, line); }
 void Debug::LogWarning(std::string_view line) { Write(LogLevel::Warning, line); }
 void Debug::LogError(std::string_view line) { Write(LogLevel::Error, line); }
 
-void Debug::Write(LogLevel level, std::string_view line) {
+void Debug::Write(LogLevel level, std::string_view message) {
+    std::string storage;
+    const std::string_view line = Printable(message, storage);
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     double time = s.clock ? s.clock() : 0.0;

@@ -5,6 +5,10 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <limits>
 
@@ -27,6 +31,8 @@ struct ResetOnExit {
         sqlite3_clear_bindings(statement);
     }
 };
+
+bool IsBusy(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
 
 std::unique_ptr<PrefStore>& DefaultSlot() {
     static std::unique_ptr<PrefStore> store;
@@ -58,14 +64,38 @@ PrefStore::PrefStore(std::filesystem::path file, sqlite3* db) : file_(std::move(
     select_ = Prepare("SELECT value FROM prefs WHERE key = ?1");
     delete_ = Prepare("DELETE FROM prefs WHERE key = ?1");
     deleteAll_ = Prepare("DELETE FROM prefs");
+    sqlite3_busy_timeout(db_, 0);
+    TakeLock();
+}
+
+// A lock beside the store, held while it is open: a second game process on the same data
+// folder finds it taken and is told so. Both still work; each commits whole writes.
+void PrefStore::TakeLock() {
+    std::filesystem::path lock = file_;
+    lock += ".lock";
+    lock_fd_ = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lock_fd_ >= 0 && flock(lock_fd_, LOCK_EX | LOCK_NB) == 0) return;
+    Debug::LogWarning("Preference store " + file_.string() + ": another game process is using the data folder " +
+                      file_.parent_path().string() +
+                      "; both keep their progress in it, and whichever writes a key last wins");
 }
 
 PrefStore::~PrefStore() {
+    // A write still held back gets one last chance, with a short wait for the lock.
+    if (!pending_.empty()) {
+        sqlite3_busy_timeout(db_, 2000);
+        if (!RetryPending()) {
+            std::string keys;
+            for (const Pending& p : pending_) keys += (keys.empty() ? "" : ", ") + (p.key ? "\"" + *p.key + "\"" : "(every key)");
+            Debug::LogError("Preference store " + file_.string() + ": still locked by another process; not written: " + keys);
+        }
+    }
     upsert_.reset();
     select_.reset();
     delete_.reset();
     deleteAll_.reset();
     sqlite3_close_v2(db_);
+    if (lock_fd_ >= 0) close(lock_fd_);
 }
 
 void PrefStore::StatementDeleter::operator()(sqlite3_stmt* statement) const {
@@ -83,30 +113,76 @@ PrefStore::Statement PrefStore::Prepare(const char* sql) const {
     return Statement(statement);
 }
 
-void PrefStore::RunWrite(sqlite3_stmt* statement, std::string_view what) {
+int PrefStore::Run(const Pending& write) {
+    sqlite3_stmt* statement = !write.key ? deleteAll_.get() : write.value ? upsert_.get() : delete_.get();
     ResetOnExit reset{statement};
-    if (sqlite3_step(statement) != SQLITE_DONE) {
-        Debug::LogError("Preference store " + file_.string() + ": cannot " + std::string(what) + ": " +
-                        sqlite3_errmsg(db_));
+    if (write.key) BindText(statement, 1, *write.key);
+    if (write.value) {
+        if (const int* i = std::get_if<int>(&*write.value))
+            sqlite3_bind_int(statement, 2, *i);
+        else if (const double* d = std::get_if<double>(&*write.value))
+            sqlite3_bind_double(statement, 2, *d);
+        else
+            BindText(statement, 2, std::get<std::string>(*write.value));
     }
+    return sqlite3_step(statement);
+}
+
+void PrefStore::Write(Pending write) {
+    if (pending_.empty()) {
+        const int rc = Run(write);
+        if (rc == SQLITE_DONE) return;
+        if (!IsBusy(rc)) {
+            Debug::LogError("Preference store " + file_.string() + ": cannot " +
+                            (write.key ? (write.value ? "write" : "delete") + std::string(" key \"") + *write.key + "\""
+                                       : std::string("delete every key")) +
+                            ": " + sqlite3_errmsg(db_));
+            return;
+        }
+        Debug::LogWarning("Preference store " + file_.string() +
+                          " is locked by another process; writes are kept and committed once it is free");
+    }
+    pending_.push_back(std::move(write));
+    RetryPending();
+}
+
+bool PrefStore::RetryPending() {
+    if (pending_.empty()) return true;
+    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    for (const Pending& write : pending_) {
+        const int rc = Run(write);
+        if (rc == SQLITE_DONE) continue;
+        if (IsBusy(rc)) {
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            return false;
+        }
+        Debug::LogError("Preference store " + file_.string() + ": cannot write key \"" + write.key.value_or("") +
+                        "\": " + sqlite3_errmsg(db_));
+    }
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    Debug::Log("Preference store " + file_.string() + ": committed " + std::to_string(pending_.size()) +
+               " write(s) held back by the lock");
+    pending_.clear();
+    return true;
+}
+
+const PrefStore::Pending* PrefStore::PendingFor(std::string_view key) const {
+    for (auto it = pending_.rbegin(); it != pending_.rend(); ++it)
+        if (!it->key || *it->key == key) return &*it;
+    return nullptr;
 }
 
 void PrefStore::SetString(std::string_view key, std::string_view value) {
-    BindText(upsert_.get(), 1, key);
-    BindText(upsert_.get(), 2, value);
-    RunWrite(upsert_.get(), "write key \"" + std::string(key) + "\"");
+    Write({std::string(key), Value(std::string(value))});
 }
 
-void PrefStore::SetInt(std::string_view key, int value) {
-    BindText(upsert_.get(), 1, key);
-    sqlite3_bind_int(upsert_.get(), 2, value);
-    RunWrite(upsert_.get(), "write key \"" + std::string(key) + "\"");
-}
+void PrefStore::SetInt(std::string_view key, int value) { Write({std::string(key), Value(value)}); }
 
 void PrefStore::SetFloat(std::string_view key, float value) {
-    BindText(upsert_.get(), 1, key);
-    sqlite3_bind_double(upsert_.get(), 2, value);
-    RunWrite(upsert_.get(), "write key \"" + std::string(key) + "\"");
+    Write({std::string(key), Value(static_cast<double>(value))});
 }
 
 bool PrefStore::FindRow(std::string_view key) const {
@@ -121,6 +197,10 @@ bool PrefStore::FindRow(std::string_view key) const {
 }
 
 std::string PrefStore::GetString(std::string_view key, std::string_view fallback) const {
+    if (const Pending* p = PendingFor(key)) {
+        const std::string* s = p->value ? std::get_if<std::string>(&*p->value) : nullptr;
+        return s ? *s : std::string(fallback);
+    }
     ResetOnExit reset{select_.get()};
     if (!FindRow(key) || sqlite3_column_type(select_.get(), 0) != SQLITE_TEXT) return std::string(fallback);
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select_.get(), 0));
@@ -128,6 +208,10 @@ std::string PrefStore::GetString(std::string_view key, std::string_view fallback
 }
 
 int PrefStore::GetInt(std::string_view key, int fallback) const {
+    if (const Pending* p = PendingFor(key)) {
+        const int* i = p->value ? std::get_if<int>(&*p->value) : nullptr;
+        return i ? *i : fallback;
+    }
     ResetOnExit reset{select_.get()};
     if (!FindRow(key) || sqlite3_column_type(select_.get(), 0) != SQLITE_INTEGER) return fallback;
     sqlite3_int64 value = sqlite3_column_int64(select_.get(), 0);
@@ -136,22 +220,24 @@ int PrefStore::GetInt(std::string_view key, int fallback) const {
 }
 
 float PrefStore::GetFloat(std::string_view key, float fallback) const {
+    if (const Pending* p = PendingFor(key)) {
+        const double* d = p->value ? std::get_if<double>(&*p->value) : nullptr;
+        return d ? static_cast<float>(*d) : fallback;
+    }
     ResetOnExit reset{select_.get()};
     if (!FindRow(key) || sqlite3_column_type(select_.get(), 0) != SQLITE_FLOAT) return fallback;
     return static_cast<float>(sqlite3_column_double(select_.get(), 0));
 }
 
 bool PrefStore::HasKey(std::string_view key) const {
+    if (const Pending* p = PendingFor(key)) return p->value.has_value();
     ResetOnExit reset{select_.get()};
     return FindRow(key);
 }
 
-void PrefStore::DeleteKey(std::string_view key) {
-    BindText(delete_.get(), 1, key);
-    RunWrite(delete_.get(), "delete key \"" + std::string(key) + "\"");
-}
+void PrefStore::DeleteKey(std::string_view key) { Write({std::string(key), std::nullopt}); }
 
-void PrefStore::DeleteAll() { RunWrite(deleteAll_.get(), "delete every key"); }
+void PrefStore::DeleteAll() { Write({std::nullopt, std::nullopt}); }
 
 void PrefStore::Save() {}
 

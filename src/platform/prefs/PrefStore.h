@@ -1,9 +1,14 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/frame/FrameSystem.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -22,11 +27,16 @@ public:
 // Contracts:
 // - Keys are arbitrary UTF-8 (Japanese text, Base64 with "+", "/", "="), compared byte for byte.
 // - A missing key, or an entry stored with another type, reads as the caller's default.
-// - Every write is durable when the call returns: a process killed at any moment loses nothing
-//   written before and never leaves a corrupt file. Save() therefore has nothing left to do.
+// - Every write is committed when the call returns: a process killed at any moment loses
+//   nothing written before and never leaves a corrupt file. Save() has nothing left to do.
+// - No call waits for another process. While one holds the write lock, a write is kept in
+//   memory (reads see it at once) and committed, in order, at the next write or frame that
+//   finds the lock free; the engine retries once a frame (the store is a FrameSystem).
 // - A failed write (disk full) is logged with the file and key; the call does not throw.
+// - A second store on the same file (another game process on the same data folder) is told
+//   so with a warning when it opens.
 // - Used from the frame thread only.
-class PrefStore {
+class PrefStore : public FrameSystem {
 public:
     // The file name the runner uses inside the data folder.
     static constexpr const char* kFileName = "prefs.sqlite";
@@ -42,7 +52,7 @@ public:
     static void SetDefault(std::unique_ptr<PrefStore> store);
     static PrefStore& Default();
 
-    ~PrefStore();
+    ~PrefStore() override;
     PrefStore(const PrefStore&) = delete;
     PrefStore& operator=(const PrefStore&) = delete;
 
@@ -59,6 +69,10 @@ public:
     void DeleteAll();
     // Kept for the callers that ask for a save; every write is already on disk.
     void Save();
+    // Commits the writes a lock held back; the engine calls it once a frame.
+    void AdvanceLate(float) override { RetryPending(); }
+    bool RetryPending();
+    std::size_t PendingCount() const { return pending_.size(); }
 
     const std::filesystem::path& File() const { return file_; }
 
@@ -68,12 +82,25 @@ private:
     };
     using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
+    using Value = std::variant<int, double, std::string>;
+    // A write not yet committed. No key: every key is deleted; no value: the key is deleted.
+    struct Pending {
+        std::optional<std::string> key;
+        std::optional<Value> value;
+    };
+
     PrefStore(std::filesystem::path file, sqlite3* db);
     Statement Prepare(const char* sql) const;
-    // Steps a bound write and logs a failure as "cannot <what>".
-    void RunWrite(sqlite3_stmt* statement, std::string_view what);
+    // Commits `write` now, or keeps it for later when another process holds the lock (or
+    // earlier writes wait already, so the order stays).
+    void Write(Pending write);
+    // Runs one write; the SQLite result code.
+    int Run(const Pending& write);
+    // The latest kept write that decides `key`; null when SQLite has the answer.
+    const Pending* PendingFor(std::string_view key) const;
     // Steps the read statement for `key`; true when a row with that key exists.
     bool FindRow(std::string_view key) const;
+    void TakeLock();
 
     std::filesystem::path file_;
     sqlite3* db_;
@@ -81,6 +108,8 @@ private:
     Statement select_;
     Statement delete_;
     Statement deleteAll_;
+    std::vector<Pending> pending_;
+    int lock_fd_ = -1;
 };
 
 }  // namespace hoshi::platform

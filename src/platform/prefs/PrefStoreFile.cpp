@@ -5,6 +5,10 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <string>
 #include <system_error>
@@ -15,8 +19,13 @@ namespace {
 // Files SQLite keeps beside the database; they belong to it and move with it.
 constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
 
-// How long a connection waits for another one (a second process on the same file) to finish.
+// How long opening waits for another connection (a second process on the same file) to
+// finish; once open, the store never waits (PrefStore keeps a blocked write and retries it).
 constexpr int kBusyTimeoutMs = 5000;
+
+std::string FolderOf(const std::filesystem::path& file) {
+    return file.has_parent_path() ? file.parent_path().string() : std::filesystem::current_path().string();
+}
 
 bool IsCorruption(int rc) {
     int primary = rc & 0xff;
@@ -24,7 +33,7 @@ bool IsCorruption(int rc) {
 }
 
 [[noreturn]] void Fail(const std::filesystem::path& file, std::string_view what, sqlite3* db) {
-    std::string message = "preference store " + file.string() + ": " + std::string(what);
+    std::string message = "preference store " + file.string() + " (data folder " + FolderOf(file) + "): " + std::string(what);
     if (db) {
         message += ": ";
         message += sqlite3_errmsg(db);
@@ -76,7 +85,27 @@ std::string Ready(sqlite3* db, const std::filesystem::path& file) {
         Debug::LogWarning("Preference store " + file.string() + ": the file system refused WAL mode (" +
                           mode + "); using the rollback journal, which is durable too");
     }
-    if (corruption.empty()) Query(db, file, "PRAGMA synchronous = FULL", corruption);
+    // synchronous=NORMAL: a commit is in the log file, in the system's cache, when the write
+    // returns, so a killed process loses nothing; the log is synced at each checkpoint, not at
+    // each key. Only a power cut or a system crash can cost the last writes before the next
+    // checkpoint, and even then the file stays sound.
+    if (corruption.empty()) Query(db, file, "PRAGMA synchronous = NORMAL", corruption);
+    // A store made by another program, or an old layout: its "prefs" table must be ours, and a
+    // database holding only tables of its own is not a preference store at all.
+    if (corruption.empty()) {
+        const std::string columns = Query(db, file,
+                                          "SELECT group_concat(name, ',') FROM "
+                                          "(SELECT name FROM pragma_table_info('prefs') ORDER BY cid)",
+                                          corruption);
+        const std::string others = Query(db, file,
+                                         "SELECT group_concat(name, ', ') FROM sqlite_schema "
+                                         "WHERE type = 'table' AND name <> 'prefs'",
+                                         corruption);
+        if (corruption.empty() && !columns.empty() && columns != "key,value")
+            return "its prefs table has the columns " + columns + ", not key,value";
+        if (corruption.empty() && columns.empty() && !others.empty())
+            return "it holds other tables (" + others + ") and no prefs table";
+    }
     // The value column has no declared type, so SQLite keeps each value's own storage class
     // (integer, real or text); that is how a typed read tells an entry of another type.
     if (corruption.empty()) {
@@ -126,20 +155,103 @@ std::filesystem::path PrefStoreFile::AsideName(const std::filesystem::path& file
     return aside;
 }
 
+std::filesystem::path PrefStoreFile::LastGoodName(const std::filesystem::path& file) {
+    return WithSuffix(file, ".last-good");
+}
+
+namespace {
+
+// Whether `copy` is a sound store of ours.
+bool IsSound(const std::filesystem::path& copy) {
+    sqlite3* db = nullptr;
+    bool sound = false;
+    if (sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        try {
+            std::string corruption;
+            sound = Query(db, copy, "PRAGMA integrity_check", corruption) == "ok" && corruption.empty() &&
+                    Query(db, copy, "SELECT group_concat(name, ',') FROM "
+                                    "(SELECT name FROM pragma_table_info('prefs') ORDER BY cid)",
+                          corruption) == "key,value";
+        } catch (const PrefStoreError&) {
+            return false;  // Fail closed the connection
+        }
+    }
+    sqlite3_close_v2(db);
+    return sound;
+}
+
+// Puts the last good copy in the store's place; false when there is none fit to use.
+bool RestoreLastGood(const std::filesystem::path& file) {
+    const std::filesystem::path copy = PrefStoreFile::LastGoodName(file);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(copy, error) || !IsSound(copy)) return false;
+    const std::filesystem::path incoming = WithSuffix(file, ".restoring");
+    std::filesystem::copy_file(copy, incoming, std::filesystem::copy_options::overwrite_existing, error);
+    if (!error) std::filesystem::rename(incoming, file, error);
+    return !error;
+}
+
+// Copies the sound store to its last good copy: into a new file first, then renamed over the
+// old copy, so a crash in between leaves the previous copy whole.
+void SaveLastGood(sqlite3* db, const std::filesystem::path& file) {
+    const std::filesystem::path copy = PrefStoreFile::LastGoodName(file);
+    const std::filesystem::path incoming = WithSuffix(copy, ".new");
+    std::error_code error;
+    std::filesystem::remove(incoming, error);
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db, "VACUUM INTO ?1", -1, &statement, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_bind_text(statement, 1, incoming.c_str(), -1, SQLITE_TRANSIENT);
+        rc = sqlite3_step(statement);
+    }
+    sqlite3_finalize(statement);
+    if (rc == SQLITE_DONE) std::filesystem::rename(incoming, copy, error);
+    if (rc != SQLITE_DONE || error) {
+        Debug::LogWarning("Preference store " + file.string() + ": cannot keep a last good copy at " + copy.string() +
+                          ": " + (error ? error.message() : std::string(sqlite3_errmsg(db))));
+        std::filesystem::remove(incoming, error);
+    }
+}
+
+}  // namespace
+
 sqlite3* PrefStoreFile::Open(const std::filesystem::path& file) {
     std::error_code error;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
     if (error) Fail(file, "cannot create its folder: " + error.message(), nullptr);
+    if (access(FolderOf(file).c_str(), W_OK | X_OK) != 0)
+        Fail(file, std::string("the data folder cannot be written (") + std::strerror(errno) +
+                       "); give another with --data-dir or make it writable",
+             nullptr);
+
+    // A file of 0 bytes (a copy cut short, a full disk) holds nothing SQLite could check.
+    if (std::filesystem::is_regular_file(file, error) && std::filesystem::file_size(file, error) == 0 && !error) {
+        if (RestoreLastGood(file)) {
+            Debug::LogError("Preference store " + file.string() + " was empty (0 bytes); restored the last good copy " +
+                            LastGoodName(file).string());
+        } else {
+            Debug::LogWarning("Preference store " + file.string() + " is empty (0 bytes); it is read as a new store");
+        }
+    }
 
     sqlite3* db = Connect(file);
     std::string corruption = Ready(db, file);
-    if (corruption.empty()) return db;
+    if (corruption.empty()) {
+        SaveLastGood(db, file);
+        return db;
+    }
     sqlite3_close_v2(db);
 
     std::filesystem::path aside = AsideName(file);
     MoveAside(file, aside);
-    Debug::LogError("Preference store " + file.string() + " is corrupt (" + corruption +
-                    "); moved it aside to " + aside.string() + " and started a fresh one");
+    if (RestoreLastGood(file)) {
+        Debug::LogError("Preference store " + file.string() + " is corrupt (" + corruption + "); moved it aside to " +
+                        aside.string() + " and restored the last good copy " + LastGoodName(file).string() +
+                        " (the progress of the last clean start)");
+    } else {
+        Debug::LogError("Preference store " + file.string() + " is corrupt (" + corruption +
+                        "); moved it aside to " + aside.string() + " and started a fresh one (no last good copy)");
+    }
 
     db = Connect(file);
     corruption = Ready(db, file);

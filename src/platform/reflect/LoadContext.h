@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/reflect/ContentError.h"
 
 namespace hoshi::platform {

@@ -63,7 +63,7 @@ public:
 
     template <class F>
     void field(const std::string& name, F T::*member) {
-        info_.fields.push_back(FieldInfo{name, [member](void* instance, const Json& v, LoadContext& ctx) {
+        info_.fields.push_back(FieldInfo{name, [member](void* instance, const ContentValue& v, LoadContext& ctx) {
                                              FieldIO<F>::Read(Self(instance)->*member, v, ctx);
                                          }});
     }

@@ -6,6 +6,10 @@
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <sstream>
 
 #include "platform/log/Debug.h"
 #include "platform/scene/Component.h"
@@ -102,57 +106,96 @@ namespace detail {
 
 void StartOpRoutine(Component& target, Routine routine) { target.StartRoutine(std::move(routine)); }
 
-float ReadNumber(const Json& v, LoadContext& ctx) {
+float ReadNumber(const ContentValue& v, LoadContext& ctx) {
     if (!v.is_number()) ctx.Fail("expected a number");
-    return v.get<float>();
+    const double d = v.AsDouble();
+    if (!(std::fabs(d) <= std::numeric_limits<float>::max()))
+        ctx.Fail("the number " + std::to_string(d) + " is out of range");
+    return static_cast<float>(d);
 }
 
-void ReadRecord(std::type_index type, void* record, const Json& v, LoadContext& ctx) {
+int ReadInt(const ContentValue& v, LoadContext& ctx) {
+    constexpr auto kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+    const std::string range = " (" + std::to_string(kMin) + " to " + std::to_string(kMax) + ")";
+    if (v.kind() == ContentValue::Kind::Int) {
+        if (v.AsInt() < kMin || v.AsInt() > kMax)
+            ctx.Fail("the whole number " + std::to_string(v.AsInt()) + " is out of range" + range);
+        return static_cast<int>(v.AsInt());
+    }
+    if (v.kind() == ContentValue::Kind::Uint)
+        ctx.Fail("the whole number " + std::to_string(v.AsUint()) + " is out of range" + range);
+    if (!v.is_number_float() || v.AsDouble() != std::floor(v.AsDouble())) ctx.Fail("expected a whole number");
+    if (!(v.AsDouble() >= kMin && v.AsDouble() <= kMax)) ctx.Fail("the whole number is out of range" + range);
+    return static_cast<int>(v.AsDouble());
+}
+
+void ReadRecord(std::type_index type, void* record, const ContentValue& v, LoadContext& ctx) {
     const TypeInfo* info = TypeRegistry::Global().Find(type);
     if (!info) ctx.Fail(std::string("record type ") + type.name() + " is not registered");
     if (!v.is_object()) ctx.Fail("expected an object for " + info->name);
-    for (auto& [key, value] : v.items()) {
+    for (const auto& [key, value] : v) {
         if (key == "//") continue;
-        const FieldInfo* f = TypeRegistry::Global().FindField(*info, key);
+        const FieldInfo* f = TypeRegistry::Global().FindField(*info, std::string(key));
         WithPlace(ctx, key, [&, &key = key, &value = value] {
-            if (!f) ctx.Fail("unknown field \"" + key + "\" of " + info->name);
+            if (!f) ctx.Fail("unknown field \"" + std::string(key) + "\" of " + info->name);
             f->read(record, value, ctx);
         });
     }
 }
 
-int ReadEnum(std::type_index type, const Json& v, LoadContext& ctx) {
+int ReadEnum(std::type_index type, const ContentValue& v, LoadContext& ctx) {
     const EnumInfo* info = TypeRegistry::Global().FindEnum(type);
-    if (v.is_number_integer()) return v.get<int>();
     if (!info) ctx.Fail(std::string("enum type ") + type.name() + " is not registered");
+    if (v.is_number()) {
+        // Only the numbers the enum has: 999 or -1 would be a value no code handles. An enum
+        // whose values are all single bits is a set of flags, and any union of them is fine.
+        const double number = v.AsDouble();
+        for (auto& [name, value] : info->values)
+            if (value == number) return value;
+        unsigned bits = 0;
+        bool flags = true;
+        for (auto& [name, value] : info->values) {
+            flags = flags && value > 0 && (value & (value - 1)) == 0;
+            bits |= static_cast<unsigned>(value);
+        }
+        if (flags && number > 0 && number <= bits && number == std::floor(number) &&
+            (static_cast<unsigned>(number) & ~bits) == 0)
+            return static_cast<int>(number);
+        std::string names;
+        for (auto& [name, value] : info->values)
+            names += (names.empty() ? "" : ", ") + name + " = " + std::to_string(value);
+        std::ostringstream shown;
+        shown << number;
+        ctx.Fail(shown.str() + " is not a value of " + info->name + " (" + names + ")");
+    }
     if (!v.is_string()) ctx.Fail("expected a name of " + info->name + " or a number");
     for (auto& [name, value] : info->values)
-        if (name == v.get<std::string>()) return value;
-    ctx.Fail("\"" + v.get<std::string>() + "\" is not a value of " + info->name);
+        if (name == v.AsString()) return value;
+    ctx.Fail("\"" + v.Str() + "\" is not a value of " + info->name);
 }
 
-void ReadObjectRef(SceneObject*& out, const Json& v, LoadContext& ctx) {
+void ReadObjectRef(SceneObject*& out, const ContentValue& v, LoadContext& ctx) {
     out = nullptr;
     if (v.is_null()) return;
     if (!v.is_string()) ctx.Fail("expected a reference \"@Path/To/Object\" or null");
     SceneObject** slot = &out;
-    ctx.Defer([slot, ref = v.get<std::string>(), base = ctx.base, where = ctx.place, &ctx] {
+    ctx.Defer([slot, ref = v.Str(), base = ctx.base, where = ctx.place, &ctx] {
         *slot = ctx.ResolveObject(ref, base, where);
     });
 }
 
-void ReadComponentRef(const Json& v, LoadContext& ctx, std::function<void(Component*)> assign,
+void ReadComponentRef(const ContentValue& v, LoadContext& ctx, std::function<void(Component*)> assign,
                       std::function<bool(Component*)> fits) {
     assign(nullptr);
     if (v.is_null()) return;
     if (!v.is_string()) ctx.Fail("expected a reference \"@Path/To/Object#Type\" or null");
-    ctx.Defer([assign = std::move(assign), fits = std::move(fits), ref = v.get<std::string>(), base = ctx.base,
+    ctx.Defer([assign = std::move(assign), fits = std::move(fits), ref = v.Str(), base = ctx.base,
                where = ctx.place, &ctx] { assign(ctx.ResolveComponent(ref, base, where, fits, "matching")); });
 }
 
 namespace {
 
-OpArg ReadArg(ArgKind kind, const Json* v, LoadContext& ctx, SceneObject* base, const ContentPlace& where) {
+OpArg ReadArg(ArgKind kind, const ContentValue* v, LoadContext& ctx, SceneObject* base, const ContentPlace& where) {
     const bool absent = !v || v->is_null();
     switch (kind) {
         case ArgKind::None:
@@ -160,46 +203,46 @@ OpArg ReadArg(ArgKind kind, const Json* v, LoadContext& ctx, SceneObject* base, 
             return OpArg::None();
         case ArgKind::Bool:
             if (absent || !v->is_boolean()) where.Fail("the operation takes true or false as \"arg\"");
-            return OpArg::Bool(v->get<bool>());
+            return OpArg::Bool(v->AsBool());
         case ArgKind::Int:
-            if (absent || !v->is_number_integer()) where.Fail("the operation takes a whole number as \"arg\"");
-            return OpArg::Int(v->get<int>());
+            if (absent || !v->is_number()) where.Fail("the operation takes a whole number as \"arg\"");
+            return OpArg::Int(ReadInt(*v, ctx));
         case ArgKind::Float:
             if (absent || !v->is_number()) where.Fail("the operation takes a number as \"arg\"");
-            return OpArg::Float(v->get<float>());
+            return OpArg::Float(ReadNumber(*v, ctx));
         case ArgKind::String:
             if (absent || !v->is_string()) where.Fail("the operation takes a string as \"arg\"");
-            return OpArg::String(v->get<std::string>());
+            return OpArg::String(v->Str());
         case ArgKind::Object:
             if (absent) return OpArg::Object(nullptr);
             if (!v->is_string()) where.Fail("the operation takes an object reference as \"arg\"");
-            return OpArg::Object(ctx.ResolveObject(v->get<std::string>(), base, where));
+            return OpArg::Object(ctx.ResolveObject(v->Str(), base, where));
     }
     return {};
 }
 
 }  // namespace
 
-void ReadEventSlot(EventSlot& out, const Json& v, LoadContext& ctx) {
+void ReadEventSlot(EventSlot& out, const ContentValue& v, LoadContext& ctx) {
     if (!v.is_array()) ctx.Fail("expected a list of {\"target\", \"op\", \"arg\"} entries");
     out.entries.clear();
     out.entries.resize(v.size());
     for (std::size_t i = 0; i < v.size(); ++i) {
         WithPlace(ctx, std::to_string(i), [&] {
-            const Json& e = v[i];
+            const ContentValue& e = v[i];
             if (!e.is_object() || !e.contains("target") || !e.contains("op") || !e["target"].is_string() ||
                 !e["op"].is_string())
                 ctx.Fail("an entry needs \"target\" (a reference) and \"op\" (a name)");
-            for (auto& [key, _] : e.items())
+            for (const auto& [key, _] : e)
                 if (key != "target" && key != "op" && key != "arg" && key != "//")
-                    ctx.Fail("unknown key \"" + key + "\" in an event entry");
+                    ctx.Fail("unknown key \"" + std::string(key) + "\" in an event entry");
             EventEntry* entry = &out.entries[i];
-            entry->op = e["op"].get<std::string>();
-            std::string ref = e["target"].get<std::string>();
-            std::optional<Json> arg;
-            if (e.contains("arg")) arg = e["arg"];
+            entry->op = e["op"].Str();
+            std::string ref = e["target"].Str();
+            std::optional<ContentValue> arg;
+            if (const ContentValue* a = e.Find("arg")) arg = *a;
             ctx.Defer([entry, ref, arg, base = ctx.base, where = ctx.place, &ctx] {
-                const Json* a = arg ? &*arg : nullptr;
+                const ContentValue* a = arg ? &*arg : nullptr;
                 SceneObject* obj = ctx.ResolveObject(ref, base, where);
                 const auto hash = ref.find('#');
                 const std::string type = hash == std::string::npos ? "" : ref.substr(hash + 1);
@@ -226,9 +269,9 @@ void ReadEventSlot(EventSlot& out, const Json& v, LoadContext& ctx) {
 
 }  // namespace detail
 
-void FieldIO<Color>::Read(Color& out, const Json& v, LoadContext& ctx) {
+void FieldIO<Color>::Read(Color& out, const ContentValue& v, LoadContext& ctx) {
     if (v.is_string()) {
-        const std::string s = v.get<std::string>();
+        const std::string s = v.Str();
         auto hex = [&](std::size_t at) {
             return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f;
         };

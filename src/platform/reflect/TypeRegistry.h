@@ -6,8 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "platform/reflect/ContentValue.h"
 #include "platform/reflect/LoadContext.h"
 #include "platform/reflect/OpArg.h"
 #include "platform/scene/Component.h"
@@ -16,13 +15,11 @@ namespace hoshi::platform {
 
 class Component;
 
-using Json = nlohmann::json;
-
 // Reads one field value from content into `instance` (a Component* for component types, the
 // record itself for records).
 struct FieldInfo {
     std::string name;
-    std::function<void(void* instance, const Json& value, LoadContext& ctx)> read;
+    std::function<void(void* instance, const ContentValue& value, LoadContext& ctx)> read;
 };
 
 // An operation callable by name from content (event slots) and from the play driver.

@@ -33,8 +33,15 @@ void InputField::Describe(TypeBuilder<InputField>& t) {
     t.op("SetValue", &InputField::SetValue);
 }
 
-void InputField::Start() {
-    if (label) label->text = value;
+void InputField::Start() { ShowOnLabel(); }
+
+void InputField::ShowOnLabel() {
+    if (label) label->text = value + composition_;
+}
+
+void InputField::Compose(std::string_view text) {
+    composition_ = text;
+    ShowOnLabel();
 }
 
 void InputField::SetValue(const std::string& text) {
@@ -43,6 +50,8 @@ void InputField::SetValue(const std::string& text) {
 }
 
 void InputField::Type(std::string_view text) {
+    composition_.clear();
+    ShowOnLabel();
     std::string next = value;
     if (character_limit > 0) {
         const std::size_t have = CodePoints(value);
@@ -65,7 +74,7 @@ void InputField::Backspace() {
 void InputField::Changed(std::string text) {
     if (text == value) return;
     value = std::move(text);
-    if (label) label->text = value;
+    ShowOnLabel();
     on_change.Invoke();
 }
 

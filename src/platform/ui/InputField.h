@@ -16,7 +16,9 @@ class Label;
 // A text field. A click on its touch area focuses it (one field has the focus at a time);
 // typed text goes to the focused field. `value` is shown on `label` (when set) and
 // `on_change` is invoked after each change. `character_limit` counts code points; 0 is no
-// limit.
+// limit. While an input method composes a word (Japanese kana on their way to kanji), the
+// text being composed is shown after `value` on the label but is not part of `value`; the
+// word typed at the end arrives through Type, which ends the composition.
 class InputField : public Component, public PointerHandler, public TapOperations, public TextEntry {
 public:
     std::string value;
@@ -31,6 +33,8 @@ public:
     void Type(std::string_view text) override;
     // Removes the last code point.
     void Backspace() override;
+    void Compose(std::string_view text) override;
+    const std::string& Composition() const override { return composition_; }
 
     bool Focused() const { return Focus() == this; }
     void SetFocus(bool focused);
@@ -46,6 +50,9 @@ public:
 
 private:
     void Changed(std::string text);
+    void ShowOnLabel();
+
+    std::string composition_;
 };
 
 }  // namespace hoshi::platform

@@ -87,6 +87,42 @@ TEST_F(GameEngineTest, SceneMoveLoadsItsTargetAfterTheFadeOut) {
     }
 }
 
+// A move to a scene the game does not have (a stage not built yet, a typo) or a name that is
+// no move changes nothing: the music plays on, the banners and the fade stay as they are, and
+// a log line says where the player stays. The frame's scene buttons then leave their guard
+// down, so another button still leads somewhere.
+TEST_F(GameEngineTest, SceneMoveToAMissingSceneLeavesThePlayerWhereTheyAre) {
+    struct Case {
+        const char* target;
+        const char* logged;
+    };
+    const Case cases[] = {{"Stage02", "\"Stage02\" leads to \"Stage02\", which the game does not have"},
+                          {"Next", "\"Next\" leads to \"Stage04\", which the game does not have"},
+                          {"Somewhere", "\"Somewhere\" leads to no scene from here; the player stays in Stage03"}};
+    WriteEmptyScene("Title");
+    LoadFrameScene("Stage03");
+    CountLoads();
+    audio->PlayMusic("bgm_main", 0);
+    const Color before = Find<ImageFade>("StageFrame/UI Root/Fade")->GetColor();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        Start(Game().SceneMove(c.target));
+        engine.RunFor(2.2);
+        EXPECT_EQ(loads, 0);
+        EXPECT_TRUE(log.Contains(c.logged));
+        EXPECT_GT(audio->MusicLevel(), 0.0f);
+        EXPECT_EQ(Find<ImageFade>("StageFrame/UI Root/Fade")->GetColor(), before);
+        EXPECT_TRUE(fakes.banners.calls.empty());
+    }
+    BtnManager& btn = *Game().btn;
+    btn.BtnNext();
+    EXPECT_FALSE(btn.system_limiter);
+    btn.BtnTitle();
+    EXPECT_TRUE(btn.system_limiter);
+    engine.RunFor(2.2);
+    EXPECT_EQ(Scene(), "Title");
+}
+
 // The interstitial asked for by "Next" reports after the leaving controller is gone: its
 // listener went with it, so the result reaches nothing.
 TEST_F(GameEngineTest, InterstitialResultAfterTheSceneChangedReachesNoOne) {

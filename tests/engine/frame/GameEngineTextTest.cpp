@@ -51,6 +51,32 @@ TEST_F(GameEngineTextTest, AnUnknownEventLeavesTheDialogueClosed) {
     EXPECT_EQ(label->text, "");
 }
 
+// A block that cannot be shown as written is one warning naming the event and the line: no
+// such line leaves the dialogue closed; a block without an End still shows, to the last line.
+TEST_F(GameEngineTextTest, ABadBlockIsOneWarningNamingEventAndLine) {
+    LoadStage({{"共通セリフ", CommonLines()}, {"空", "[]"}, {"終わらない", Lines({{"美春", "一"}, {"葵", "二"}})}});
+    struct Case {
+        const char* event;
+        int line;
+        const char* warning;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"共通セリフ", -5, "TextShow: dialogue event \"共通セリフ\", line -5: there is no line -5 (lines 0 to 37)", false},
+        {"共通セリフ", 2147483647, "line 2147483647: there is no line 2147483647", false},
+        {"空", 0, "TextShow: dialogue event \"空\", line 0: the event has no lines", false},
+        {"終わらない", 0, "dialogue event \"終わらない\", line 0: the block from line 0 has no End line", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.warning);
+        log.Clear();
+        game->TextShow(c.event, c.line, true);
+        EXPECT_EQ(log.Count("TextShow: dialogue event"), 1) << ::testing::PrintToString(log.Lines());
+        EXPECT_TRUE(log.Contains(c.warning)) << ::testing::PrintToString(log.Lines());
+        EXPECT_EQ(TextFrameShown(), c.shown);
+    }
+}
+
 // The block at 32 runs line by line to its End line; on the last line the tap button becomes
 // the close button, the blocker drops and the item slots react again.
 TEST_F(GameEngineTextTest, ABlockRunsToItsEndLineAndOffersTheCloseButton) {

@@ -1,4 +1,5 @@
 #include "platform/audio/CueTable.h"
+#include "platform/log/Debug.h"
 
 #include <gtest/gtest.h>
 
@@ -43,24 +44,36 @@ struct BadTable {
 
 class CueTableErrorTest : public ::testing::TestWithParam<BadTable> {};
 
+// A fault of the whole table is an error; a fault of one cue leaves that cue out, with a
+// logged error naming the table, the cue and the fault, and the other cues still load.
 TEST_P(CueTableErrorTest, NamesTheFileTheCueAndTheFault) {
     const BadTable& c = GetParam();
     CueFolder folder;
     folder.AddFile("click.ogg");
-    std::string path = folder.WriteTable(c.json);
+    std::string json = c.json;
+    if (*c.cue) {
+        json.insert(1, R"("good": {"file": "click.ogg", "kind": "effect", "loop": false, "volume": 1, "length": 1}, )");
+        CaptureSink log;
+        const std::string path = folder.WriteTable(json);
+        const CueTable table = CueTable::Load(path);
+        EXPECT_EQ(table.Find(c.cue), nullptr);
+        EXPECT_NE(table.Find("good"), nullptr);
+        ASSERT_EQ(log.Lines().size(), 1u);
+        const std::string line = log.Lines()[0];
+        for (const std::string& part : {path + ": /" + c.cue, std::string(c.problem), std::string("is skipped")})
+            EXPECT_NE(line.find(part), std::string::npos) << line;
+        return;
+    }
+    std::string path = folder.WriteTable(json);
     try {
         CueTable::Load(path);
         FAIL() << "loaded a bad table";
     } catch (const ContentError& e) {
         EXPECT_EQ(e.file, path);
-        EXPECT_EQ(e.pointer, *c.cue ? std::string("/") + c.cue : "");
+        EXPECT_EQ(e.pointer, "");
         EXPECT_NE(e.problem.find(c.problem), std::string::npos) << e.problem;
         std::string what = e.what();
         EXPECT_NE(what.find(path), std::string::npos) << what;
-        EXPECT_NE(what.find(c.problem), std::string::npos) << what;
-        if (*c.cue) {
-            EXPECT_NE(what.find(std::string("/") + c.cue), std::string::npos) << what;
-        }
     }
 }
 
@@ -72,6 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CueTableErrorTest,
     ::testing::Values(
         BadTable{"NotJson", "{\"select\": ", "", "not valid JSON"},
+        BadTable{"NumberOverflow", "{\"select\": {\"volume\": 1e400}}", "", "number overflow"},
         BadTable{"NotAnObject", "[1, 2]", "", "must be an object"},
         BadTable{"EntryNotAnObject", "{\"select\": \"click.ogg\"}", "select", "entry must be an object"},
         BadTable{"MissingFile", CUE(GOOD_REST), "select", "missing field \"file\""},
@@ -90,6 +104,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "missing field \"length\""},
         BadTable{"UnknownField", CUE(GOOD_FILE GOOD_REST ", \"lenght\": 2"), "select", "unknown field \"lenght\""}),
     [](const auto& info) { return std::string(info.param.label); });
+
+TEST(CueTableTest, ATableThatIsAFolderIsAnError) {
+    CueFolder folder;
+    std::filesystem::create_directories(folder.Path("cues.json"));
+    try {
+        CueTable::Load(folder.Path("cues.json"));
+        FAIL() << "loaded a folder";
+    } catch (const ContentError& e) {
+        EXPECT_NE(e.problem.find("is a folder"), std::string::npos) << e.problem;
+    }
+}
 
 TEST(CueTableTest, MissingTableFileIsAnError) {
     CueFolder folder;

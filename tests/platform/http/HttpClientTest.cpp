@@ -104,6 +104,24 @@ TEST(HttpClientTest, RefusesAtOnceWhatCannotStart) {
     }
 }
 
+// Query strings, fragments and user names may carry keys: no error text shows them.
+TEST(HttpClientTest, ErrorTextsLeaveOutQueryFragmentAndUser) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"https://example.com/a?key=secret#frag", "https://example.com/a"},
+        {"https://user:secret@example.com/a?b", "https://example.com/a"},
+        {"http://example.com?secret", "http://example.com"},
+        {"https://example.com/p@th", "https://example.com/p@th"},
+        {"no scheme?secret", "no scheme"},
+    };
+    for (const auto& [url, shown] : cases) EXPECT_EQ(HttpClient::Printable(url), shown) << url;
+
+    HttpClient client;
+    const auto request = client.Get("ftp://user:secret@127.0.0.1/file?token=secret", {{"X", "a\nb"}});
+    ASSERT_TRUE(request->IsDone());
+    EXPECT_NE(request->Error().find("ftp://127.0.0.1/file"), std::string::npos) << request->Error();
+    EXPECT_EQ(request->Error().find("secret"), std::string::npos) << request->Error();
+}
+
 TEST(HttpClientTest, ConnectionRefusedEndsWithError) {
     const int port = ClosedPort();
     ASSERT_GT(port, 0);
@@ -239,6 +257,50 @@ TEST_F(HttpClientThreadTest, StalledReplyEndsAtTheCallersTimeout) {
     EXPECT_EQ(request->Status(), 0);
     EXPECT_NE(request->Error().find("timed out"), std::string::npos) << request->Error();
     EXPECT_EQ(request->Body(), "");
+}
+
+// With no time-out from the caller, a reply that stalls still ends, at the client's limit.
+TEST_F(HttpClientThreadTest, StalledReplyEndsAtTheDefaultStallLimit) {
+    client_.emplace(HttpLimits{.stall_seconds = 1});
+    const auto request = client_->Get(Url("/stall"));
+    ASSERT_TRUE(PollUntilDone(*client_, request));
+    EXPECT_EQ(request->Status(), 0);
+    EXPECT_FALSE(request->Error().empty());
+    EXPECT_EQ(request->Body(), "");
+}
+
+// A reply longer than the cap ends with an error and no body, whether its length was
+// announced or it simply kept coming.
+TEST_F(HttpClientThreadTest, RepliesLongerThanTheCapEndWithAnError) {
+    server_.Get("/big", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(std::string(5000, 'x'), "text/plain");
+    });
+    server_.Get("/chunked", [](const httplib::Request&, httplib::Response& response) {
+        response.set_chunked_content_provider("text/plain", [](size_t offset, httplib::DataSink& sink) {
+            if (offset >= 5000) {
+                sink.done();
+                return true;
+            }
+            const std::string chunk(500, 'y');
+            return sink.write(chunk.data(), chunk.size());
+        });
+    });
+    server_.Get("/small", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(std::string(1000, 'z'), "text/plain");
+    });
+    client_.emplace(HttpLimits{.max_body_bytes = 1000});
+    for (const char* path : {"/big", "/chunked"}) {
+        SCOPED_TRACE(path);
+        const auto request = client_->Get(Url(path));
+        ASSERT_TRUE(PollUntilDone(*client_, request));
+        EXPECT_NE(request->Error().find("longer than the limit of 1000 bytes"), std::string::npos)
+            << request->Error();
+        EXPECT_EQ(request->Body(), "");
+    }
+    const auto small = client_->Get(Url("/small"));
+    ASSERT_TRUE(PollUntilDone(*client_, small));
+    EXPECT_EQ(small->Error(), "");
+    EXPECT_EQ(small->Body().size(), 1000u);
 }
 
 TEST_F(HttpClientThreadTest, RedirectsAreFollowedUpToTheLimit) {

@@ -187,8 +187,50 @@ TEST_F(SceneLoaderTest, MalformedFilesAreRefusedWithFileJsonPathAndProblem) {
          {"/set/Nope#Probe", "no object \"Nope\" inside the prefab instance Lamp"}},
         {"include", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "lines": {"$include": "../secret.json"}}]}]})",
          {"stay inside the content folder"}},
+        // Bad input met with a clear error: numbers, folders, overrides, cycles, depth, ranges.
+        {"overflow", "{\"objects\": [{\"name\": \"A\",\n \"pos\": [1e400, 0]}]}",
+         {"scenes/Bad.json", "not valid JSON: line 2", "number overflow"}},
+        {"overflow digits", R"({"objects": [{"name": "A", "pos": [0.4e006699, 0]}]})", {"not valid JSON", "line 1"}},
+        {"overflow in include", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "lines": {"$include": "text/huge.json"}}]}]})",
+         {"scenes/Bad.json: /objects/0/components/0/lines", "include \"text/huge.json\"", "number overflow"}},
+        {"include folder", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "lines": {"$include": "text"}}]}]})",
+         {"/objects/0/components/0/lines", "include \"text\"", "is a folder, not a file"}},
+        {"include type", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "lines": {"$include": 3}}]}]})",
+         {"/objects/0/components/0/lines", "takes one path and nothing else"}},
+        {"set enabled", R"({"objects": [{"prefab": "Lamp", "set": {"#Probe": {"enabled": "no"}}}]})",
+         {"/objects/0/set/#Probe/enabled", "expected true or false"}},
+        {"set not object", R"({"objects": [{"prefab": "Lamp", "set": {"#Probe": 3}}]})", {"/objects/0/set/#Probe", "expected {"}},
+        {"self include", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "lines": {"$include": "scenes/Bad.json"}}]}]})",
+         {"includes itself: scenes/Bad.json → scenes/Bad.json"}},
+        {"mutual include", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "lines": {"$include": "text/ping.json"}}]}]})",
+         {"includes itself: scenes/Bad.json → text/ping.json → text/pong.json → text/ping.json"}},
+        {"self prefab", R"({"objects": [{"prefab": "Self"}]})", {"prefab \"Self\" places itself: Self → Self"}},
+        {"mutual prefab", R"({"objects": [{"prefab": "Tick"}]})", {"prefab \"Tick\" places itself: Tick → Tock → Tick"}},
+        {"ticks", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": 99999999999}]}]})",
+         {"/count", "99999999999 is out of range"}},
+        {"huge whole", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": 18446744073709551615}]}]})",
+         {"/count", "is out of range"}},
+        {"float range", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "ratio": 1e300}]}]})",
+         {"/ratio", "is out of range"}},
+        {"enum 999", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "mood": 999}]}]})",
+         {"/mood", "999 is not a value of Mood (Calm = 0, Curious = 1, Alarmed = 2)"}},
+        {"enum -1", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "mood": -1}]}]})",
+         {"/mood", "-1 is not a value of Mood"}},
+        {"slot arg range", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "on_poke": [{"target": "@A", "op": "Add", "arg": 3000000000}]}]}]})",
+         {"/on_poke/0", "is out of range"}},
+        {"ambiguous", R"({"objects": [{"name": "A", "children": [{"name": "B"}, {"name": "C"}, {"name": "B"}],
+                           "components": [{"type": "Probe", "other": "@A/B"}]}]})",
+         {"/objects/0/components/0/other", "reference @A/B is ambiguous: A/B is both child 0 and child 2 of A"}},
+        {"ambiguous root", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "other": "@A"}]}, {"name": "A"}]})",
+         {"reference @A is ambiguous: A is both root 0 and root 1"}},
     };
     content.Write("prefabs/Lamp.json", R"({"object": {"name": "Lamp", "components": [{"type": "Probe"}]}})");
+    content.Write("prefabs/Self.json", R"({"object": {"name": "S", "children": [{"prefab": "Self"}]}})");
+    content.Write("prefabs/Tick.json", R"({"object": {"name": "Tick", "children": [{"prefab": "Tock"}]}})");
+    content.Write("prefabs/Tock.json", R"({"object": {"name": "Tock", "children": [{"prefab": "Tick"}]}})");
+    content.Write("text/huge.json", R"([{"face": 1e400}])");
+    content.Write("text/ping.json", R"({"$include": "text/pong.json"})");
+    content.Write("text/pong.json", R"([{"$include": "text/ping.json"}])");
     content.Write("scenes/Good.json", R"({"objects": [{"name": "Keep", "components": [{"type": "Probe"}]}]})");
     ASSERT_TRUE(engine.Scenes().LoadNow("Good"));
     for (const Case& c : cases) {
@@ -210,6 +252,57 @@ TEST_F(SceneLoaderTest, MalformedFilesAreRefusedWithFileJsonPathAndProblem) {
         EXPECT_NE(engine.Scenes().Find("Keep"), nullptr);
         EXPECT_EQ(engine.Scenes().Find("A"), nullptr);
     }
+}
+
+// Nesting past the limits is an error naming the limit, not a stack overflow: children
+// nested 2,000 deep, and 10,000 nested arrays in a file that also has an include.
+TEST_F(SceneLoaderTest, NestingPastTheLimitsIsAnErrorNotACrash) {
+    std::string deep = R"({"objects": [)";
+    for (int i = 0; i < 2000; ++i) deep += R"({"name": "N", "children": [)";
+    for (int i = 0; i < 2000; ++i) deep += "]}";
+    deep += "]}";
+    std::string arrays = R"({"objects": [], "//": [{"$include": "text/x.json"}, )" + std::string(10000, '[') +
+                         std::string(10000, ']') + "]}";
+    // Objects nested past the object limit within the JSON limit, through a prefab chain.
+    std::string chain = R"({"objects": [{"prefab": "P0"}]})";
+    for (int i = 0; i < 120; ++i)
+        content.Write("prefabs/P" + std::to_string(i) + ".json",
+                      R"({"object": {"name": "P", "children": [{"prefab": "P)" + std::to_string(i + 1) + R"("}]}})");
+    struct Case {
+        std::string scene, file, message;
+    };
+    const Case cases[] = {
+        {deep, "scenes/Deep.json", "line 1, column "},
+        {deep, "scenes/Deep.json", "nested deeper than 256 levels"},
+        {arrays, "scenes/Deep.json", "nested deeper than 256 levels"},
+        {chain, "prefabs/P99.json: /object/children/0", "objects nested deeper than 100 levels"},
+    };
+    for (const auto& [scene, file, message] : cases) {
+        content.Write("scenes/Deep.json", scene);
+        SceneLoader loader(content.DirString());
+        try {
+            loader.LoadScene("Deep");
+            ADD_FAILURE() << "loaded";
+        } catch (const ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find(file), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+        }
+    }
+}
+
+// Each file is parsed once per loader: a second load, and a second file including the same
+// text, reuse it.
+TEST_F(SceneLoaderTest, FilesAreParsedOncePerLoaderAndIncludesShared) {
+    content.Write("text/lines.json", R"([{"speaker": "ミナ", "face": 2}])");
+    content.Write("scenes/One.json", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "lines": {"$include": "text/lines.json"}}]}]})");
+    SceneLoader loader(content.DirString());
+    ASSERT_NE(loader.LoadScene("One"), nullptr);
+    const ContentValue first = loader.ReadContent("text/lines.json");
+    // Changing the file on disk shows that nothing reads it again.
+    content.Write("text/lines.json", R"([])");
+    auto again = loader.LoadScene("One");
+    EXPECT_EQ(again->FindPath("A")->GetComponent<Probe>()->lines.size(), 1u);
+    EXPECT_EQ(loader.ReadContent("text/lines.json").size(), first.size());
 }
 
 }  // namespace

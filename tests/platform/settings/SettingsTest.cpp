@@ -43,7 +43,7 @@ protected:
 TEST_F(SettingsTest, TheGamesOwnSettingsLoad) {
     Settings::Load(kContent);
     EXPECT_EQ(Settings::GetString("font"), "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf");
-    EXPECT_EQ(Settings::GetString("first_scene"), "Stage01");
+    EXPECT_EQ(Settings::GetString("first_scene"), "Title");
     EXPECT_EQ(Settings::GetInt("window.width"), 480);
     EXPECT_EQ(Settings::GetInt("window.height"), 852);
     EXPECT_EQ(Settings::GetString("server.root"), "https://example.invalid/");
@@ -227,6 +227,10 @@ TEST_P(SettingsBrokenFileTest, ErrorNamesTheFileAndPlaceAndKeepsTheCurrentSettin
     auto assets = Assets(c.settings, c.secrets);
     std::filesystem::path extra = c.extra ? Extra(c.extra) : std::filesystem::path();
     if (std::string(c.name) == "MissingSettings") std::filesystem::remove(assets / "settings.json");
+    if (std::string(c.name) == "SecretsFolder") {
+        std::filesystem::remove(assets / "secrets.json");
+        std::filesystem::create_directories(assets / "secrets.json");
+    }
 
     try {
         Settings::Load(assets, extra);
@@ -238,7 +242,7 @@ TEST_P(SettingsBrokenFileTest, ErrorNamesTheFileAndPlaceAndKeepsTheCurrentSettin
         EXPECT_NE(message.find(broken.string()), std::string::npos) << message;
         for (const std::string& part : c.expected) EXPECT_NE(message.find(part), std::string::npos) << message;
     }
-    EXPECT_EQ(Settings::GetString("first_scene"), "Stage01");
+    EXPECT_EQ(Settings::GetString("first_scene"), "Title");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -249,8 +253,12 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"TrailingComma", "{\"a\": 1,\n}", "{}", nullptr, "settings.json", {"line 2, column 1"}},
         BrokenCase{"BrokenSecrets", "{}", "{\"key\": \"abc", nullptr, "secrets.json", {"line 1", "is malformed"}},
         BrokenCase{"BrokenExtra", "{}", "{}", "{\n\n  nope\n}", "local.json", {"line 3, column 4"}},
+        BrokenCase{"NumberOverflow", "{\n  \"volume\": 0.4e006699\n}", "{}", nullptr, "settings.json",
+                   {"is malformed", "line 2", "number overflow"}},
+        BrokenCase{"ExtraOverflow", "{}", "{}", "{\"a\": [1, -1e400]}", "local.json", {"line 1", "number overflow"}},
         BrokenCase{"TopLevelArray", "[1, 2]", "{}", nullptr, "settings.json", {"JSON object at the top level", "array"}},
-        BrokenCase{"MissingSettings", "{}", "{}", nullptr, "settings.json", {"cannot be read"}}),
+        BrokenCase{"MissingSettings", "{}", "{}", nullptr, "settings.json", {"cannot be read"}},
+        BrokenCase{"SecretsFolder", "{}", "{}", nullptr, "secrets.json", {"cannot be read: is a folder, not a file"}}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
