@@ -28,6 +28,7 @@
 #include "engine/items/ItemBag.h"
 #include "engine/items/ItemData.h"
 #include "engine/items/ItemManager.h"
+#include "engine/items/ItemViewMirror.h"
 #include "engine/items/ItemSetting.h"
 #include "engine/panels/BtnManager.h"
 #include "engine/panels/ClearManager.h"
@@ -241,6 +242,7 @@ void RegisterAllTypes() {
     r.Add<ItemSetting>("ItemSetting");
     r.Add<ItemManager>("ItemManager");
     r.Add<ItemBag>("ItemBag");
+    r.Add<ItemViewMirror>("ItemViewMirror");
 
     // Dialogue.
     r.AddEnum<SelectCharacter>("SelectCharacter", SelectCharacterValues());

@@ -31,6 +31,7 @@ void Openning::Describe(platform::TypeBuilder<Openning>& t) {
     t.field("tapbtn", &Openning::tapbtn);
     t.field("pushbtn", &Openning::pushbtn);
     t.field("actionbtn", &Openning::actionbtn);
+    t.field("nameentry", &Openning::nameentry);
     t.field("opj", &Openning::opj);
     t.field("blackout", &Openning::blackout);
     t.field("nazomoji", &Openning::nazomoji);
@@ -41,6 +42,7 @@ void Openning::Describe(platform::TypeBuilder<Openning>& t) {
     t.field("fade", &Openning::fade);
     t.op("OnPush", &Openning::OnPush);
     t.op("ActionBtn", &Openning::ActionBtn);
+    t.op("NameEntered", &Openning::NameEntered);
     t.op("OnBtn", &Openning::OnBtn);
     t.op("TextChange", &Openning::TextChange);
 }
@@ -113,6 +115,11 @@ Routine Openning::PictureChange() {
     Play(nazomoji, true, "nazomoji");
     co_await WaitSeconds{1};
     SetShown(block, false);
+    SetShown(nameentry ? nameentry : actionbtn, true);
+}
+
+void Openning::NameEntered() {
+    SetShown(nameentry, false);
     SetShown(actionbtn, true);
 }
 

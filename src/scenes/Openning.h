@@ -18,7 +18,8 @@ class UI_Text;
 
 // The opening story, on its own (no stage frame): after the fade-in, five title cards come
 // one per press of `pushbtn`; the fourth press changes the picture under a blackout and shows
-// the mysterious letters; `actionbtn` opens the curtain on the afternoon scene and its
+// the mysterious letters and then the player's name entry (`nameentry`; NameEntered moves
+// on); `actionbtn` opens the curtain on the afternoon scene and its
 // dialogue "オープニングセリフ", which `tapbtn` advances. The tenth tap closes it, fades to
 // black and loads Stage01 4.5 s later. Every press shows `block` and a routine hides it a
 // second later, so presses come one a second at most.
@@ -44,6 +45,9 @@ public:
     platform::SceneObject* tapbtn = nullptr;
     platform::SceneObject* pushbtn = nullptr;
     platform::SceneObject* actionbtn = nullptr;
+    // The player's name entry, shown between the letters and the curtain; without one the
+    // curtain's button comes at once.
+    platform::SceneObject* nameentry = nullptr;
     OpObj opj;
     platform::TweenAlpha* blackout = nullptr;
     platform::TweenAlpha* nazomoji = nullptr;
@@ -69,6 +73,8 @@ public:
 
     void OnPush();
     void ActionBtn();
+    // The name was confirmed: the entry goes and the curtain's button comes.
+    void NameEntered();
     void OnBtn();
     // Opens the event's block at `text_num` (-1 is 0). An unknown event leaves the frame
     // shown and empty, with a log line.

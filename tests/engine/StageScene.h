@@ -19,7 +19,8 @@
 namespace hoshi::test {
 
 // The smallest stage that runs items and dialogue: a controller with its managers, a toolbar
-// with the text frame and the action buttons, one portrait, the back log, three item slots
+// with the text frame and the action buttons, the portraits of 美春 and 葵 (left, and the
+// right and centre sprites), the back log, three item slots
 // ("Slot0" … "Slot2"; item_a and item_b have descriptions, item_c none) and the zoom views
 // item_a, item_b, item_c and Up_Text. Dialogue events are files under text/, one per event,
 // included into stage_text. The scene is "Stage03", so the stage number is 3.

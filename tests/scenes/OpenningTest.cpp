@@ -62,6 +62,10 @@ TEST_F(OpenningTest, ThePushButtonAdvancesFourTimes) {
     EXPECT_FALSE(Shown("UI Root/FastScreen"));
     EXPECT_TRUE(Shown("UI Root/SecondScreen"));
     engine.RunFor(3.0);
+    EXPECT_TRUE(Shown("UI Root/NameEntry")) << "the player's name comes before the curtain";
+    EXPECT_FALSE(Shown("UI Root/ActionBtn"));
+    Op().NameEntered();
+    EXPECT_FALSE(Shown("UI Root/NameEntry"));
     EXPECT_TRUE(Shown("UI Root/ActionBtn"));
     EXPECT_FALSE(Shown("UI Root/PushBtn"));
     EXPECT_FALSE(Shown("UI Root/Block"));

@@ -32,7 +32,12 @@ void UI_Character::CharacterShow(SelectCharacter speaker, const std::string& pos
             chara_left[entry]->SetActive(true);
     } else if (position == "Right" || position == "Center") {
         platform::Sprite2D* sprite = position == "Right" ? chara_right : chara_center;
-        if (sprite && !sprite->Enabled()) {
+        if (!sprite) return;
+        // One sprite serves every speaker on that side: it takes the speaker's own picture.
+        const SceneObject* own = setting[entry].sprite;
+        if (const auto* picture = own ? own->GetComponent<platform::Sprite2D>() : nullptr)
+            sprite->sprite_name = picture->sprite_name;
+        if (!sprite->Enabled()) {
             sprite->SetEnabled(true);
             CharacterSpot(position);
         }
@@ -40,11 +45,20 @@ void UI_Character::CharacterShow(SelectCharacter speaker, const std::string& pos
 }
 
 void UI_Character::CharacterHide(const std::string& group) {
-    // The right and centre sprites stay as they are whatever the group.
-    if (group != "all" && group != "left") return;
-    for (SceneObject* portrait : chara_left)
-        if (portrait) portrait->SetActive(false);
+    if (group == "all" || group == "left")
+        for (SceneObject* portrait : chara_left)
+            if (portrait) portrait->SetActive(false);
+    if ((group == "all" || group == "right") && chara_right) chara_right->SetEnabled(false);
+    if ((group == "all" || group == "center") && chara_center) chara_center->SetEnabled(false);
 }
+
+bool UI_Character::LeftSideShown() const {
+    for (const SceneObject* portrait : chara_left)
+        if (portrait && portrait->ActiveSelf()) return true;
+    return chara_center && chara_center->Enabled();
+}
+
+bool UI_Character::RightSideShown() const { return chara_right && chara_right->Enabled(); }
 
 void UI_Character::CharaFaceChange(SelectCharacter speaker, SelectCharaFace face, const std::string& position) {
     const int entry = Find(speaker);

@@ -43,6 +43,26 @@ float MarkWait(const std::string& mark, float fallback) {
     return end == number.c_str() ? fallback : seconds;
 }
 
+constexpr float kTextBesidePortrait = 160;  // the text label's edge beside a face window
+constexpr float kTextMargin = 20;           // its edge where no portrait stands
+
+// The row as the reveal leaves it in the label: speed marks ("[w…]", "[/w…]") taken out, every
+// other mark kept. Marks are found as the reveal finds them, "[" to the next "]".
+std::string WithoutSpeedMarks(const std::string& row) {
+    std::string out;
+    for (std::size_t i = 0; i < row.size();) {
+        const std::size_t close = row[i] == '[' ? row.find(']', i) : std::string::npos;
+        if (close == std::string::npos) {
+            out += row[i++];
+            continue;
+        }
+        const std::string mark = row.substr(i, close - i + 1);
+        if (mark.find("[w") == std::string::npos && mark.find("[/w") == std::string::npos) out += mark;
+        i = close + 1;
+    }
+    return out;
+}
+
 }  // namespace
 
 void UI_Text::Describe(platform::TypeBuilder<UI_Text>& t) {
@@ -93,10 +113,17 @@ const TextParameter* UI_Text::LineToShow(const Label* label, const TextEvent& ev
     return nullptr;
 }
 
-void UI_Text::StartLine(Label& label) {
+void UI_Text::StartLine(Label& label, std::string full_text) {
     label.text.clear();
+    label.full_text = std::move(full_text);
     text_completed = false;
     StopReveal();
+}
+
+void UI_Text::KeepClearOfPortraits(bool left, bool right) {
+    if (!text_labels) return;
+    text_labels->left_anchor.offset = left ? kTextBesidePortrait : kTextMargin;
+    text_labels->right_anchor.offset = -(right ? kTextBesidePortrait : kTextMargin);
 }
 
 void UI_Text::StopReveal() {
@@ -109,8 +136,10 @@ Routine UI_Text::TextScrollShow(Label* label, const TextEvent& event, int n) {
     if (!line) co_return;
     text_gimmic.clear();
     const std::vector<std::string> rows = TextLineSplit(TextRebuild(*line, false));
+    std::string full_text;
+    for (std::size_t i = 0; i < rows.size(); ++i) full_text += (i > 0 ? "\n" : "") + WithoutSpeedMarks(rows[i]);
     const Ref<Label> target(label);
-    StartLine(*label);
+    StartLine(*label, std::move(full_text));
     for (std::size_t i = 0; i < rows.size(); ++i) {
         row_reveal = StartRoutine(TextScroll(label, rows[i]));
         co_await row_reveal;
@@ -124,7 +153,7 @@ void UI_Text::TextSkipShow(Label* label, const TextEvent& event, int n) {
     if (!line) return;
     text_gimmic.clear();
     std::string text = TextRebuild(*line, true);
-    StartLine(*label);
+    StartLine(*label, {});
     label->text = std::move(text);
     text_completed = true;
 }

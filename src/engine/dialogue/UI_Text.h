@@ -40,12 +40,15 @@ public:
 
     // Ends a reveal that still runs, leaving the label as it is.
     void StopReveal();
+    // Moves the text label's edges clear of the face windows that show a portrait.
+    void KeepClearOfPortraits(bool left, bool right);
 
 private:
     // Line `n` of `event`; null, with a log line, when it or the label is missing.
     const TextParameter* LineToShow(const platform::Label* label, const TextEvent& event, int n) const;
-    // An empty label, the line not complete, and no reveal of an earlier line running.
-    void StartLine(platform::Label& label);
+    // An empty label heading for `full_text` (its lines are laid out for it from the first
+    // code point on), the line not complete, and no reveal of an earlier line running.
+    void StartLine(platform::Label& label, std::string full_text);
     platform::Routine TextScroll(platform::Label* label, std::string row);
 
     float default_wait = 0.02f;

@@ -12,6 +12,7 @@
 #include "engine/frame/ScreenManager.h"
 #include "engine/frame/Shown.h"
 #include "engine/panels/UIManager.h"
+#include "engine/dialogue/UI_Character.h"
 #include "engine/panels/UI_BackLog.h"
 #include "engine/panels/UI_Clear.h"
 #include "engine/panels/UI_Fade.h"
@@ -162,6 +163,8 @@ void GameEngine::ShowBannerInStage() {
 void GameEngine::UpscreenShow(const std::string& upscreen_name, const std::string& /*situation*/, bool issound) {
     if (!up_screen) return;
     if (issound) SoundManager::Instance().playSE("select");
+    // An item's description is about the item: a view opened from its look replaces it.
+    if (ui && ui->text && !ui->text->now_event && ui->tool && IsShown(ui->tool->bottom.text_frame)) TextClose();
     ShowScreenBlocker(true);
     up_screen->Show(upscreen_name);
     if (UI_Toolbar* tool = Tool("UpscreenShow's action buttons")) {
@@ -228,6 +231,11 @@ void GameEngine::TextClose() {
         ui->text->StopReveal();
         ui->text->now_event = nullptr;
     }
+    // No portrait outlives its dialogue: they would stand over the view the player acts in.
+    if (ui && ui->chara) ui->chara->CharacterHide("all");
+    // The close button goes with the dialogue: a view still open is left with "back".
+    if (UpscreenOpen())
+        if (UI_Toolbar* tool = Tool("TextClose's back button")) tool->ChangeBtnAction("back");
 }
 
 // ---- Panels

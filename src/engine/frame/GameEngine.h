@@ -85,6 +85,8 @@ public:
     void ItemUse(const std::string& item_name);
     // One tap on an item slot.
     void ItemSelect(int slot);
+    // After a back or close: an item whose view is no longer open stays in hand, not looked at.
+    void ItemLookEnd();
 
     // Panels.
     void MenuShow();

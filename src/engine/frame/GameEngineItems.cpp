@@ -4,6 +4,7 @@
 #include "engine/items/ItemManager.h"
 #include "engine/frame/Shown.h"
 #include "engine/panels/UIManager.h"
+#include "engine/dialogue/UI_Character.h"
 #include "engine/dialogue/UI_Text.h"
 #include "engine/panels/UI_Toolbar.h"
 #include "engine/frame/UpscreenManager.h"
@@ -37,18 +38,26 @@ void GameEngine::ItemSelect(int slot) {
 
     const ItemData* data = item->item_setting.Find(item->box_state[slot]);
     const std::string description = data ? data->text : std::string();
+    // A description is nobody's line: no name plate, no portrait.
+    if (ui && ui->chara) ui->chara->CharacterHide("all");
     if (UI_Text* text = ui ? ui->text : nullptr) {
+        text->KeepClearOfPortraits(false, false);
         SetShown(text->name_box, false);
         if (text->name_labels) text->name_labels->text.clear();
         if (text->text_labels) {
             text->text_labels->color = platform::Color{1, 1, 1, 1};
             text->text_labels->text = description;
+            text->text_labels->full_text.clear();
         }
     }
     if (UI_Toolbar* tool = Tool("the item description's text frame")) {
         SetShown(tool->bottom.text_frame, !description.empty());
         if (!description.empty()) tool->ChangeBtnAction("back");
     }
+}
+
+void GameEngine::ItemLookEnd() {
+    if (item) item->LookEnded(up_screen ? up_screen->now_up() : std::string());
 }
 
 }  // namespace hoshi

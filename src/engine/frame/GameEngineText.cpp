@@ -11,6 +11,8 @@
 #include "engine/frame/UpscreenManager.h"
 #include "platform/log/Debug.h"
 
+#include <cmath>
+
 namespace hoshi {
 
 using platform::Debug;
@@ -18,7 +20,10 @@ using platform::Routine;
 
 namespace {
 
-constexpr float kTextLeftWithPortrait = 160;  // the text label's left edge beside a left portrait
+// A line of the right-hand speaker: the name plate goes to that side.
+bool SpeaksFromTheRight(SelectSituation situation) {
+    return situation == SelectSituation::Single_Right || situation == SelectSituation::Multi_Right;
+}
 
 }  // namespace
 
@@ -93,59 +98,64 @@ Routine GameEngine::TextRun(const TextEvent& event, int n, std::string mode, boo
     if (event.IsEnd(n + 1)) TextBlockEnd();
 }
 
+// The portrait rule: a portrait shows only while a line of its speaker is up. A line of one
+// speaker ("Single_") shows that speaker alone; a "Multi_" line keeps the other side's
+// portrait (two speaking in turn); a System line shows none. The text label keeps clear of
+// the face windows in use, and the name plate stands on the speaker's side.
 void GameEngine::TextCharacter(SelectCharacter speaker, SelectSituation situation, SelectCharaFace face) {
     UI_Text* text = ui->text;
-    if (speaker == SelectCharacter::System) {
-        SetShown(text->name_box, false);
-        if (text->name_labels) text->name_labels->text.clear();
-    } else {
-        SetShown(text->name_box, true);
-        if (text->name_labels) {
-            text->name_labels->text = SelectCharacterName(speaker);
-            text->name_labels->color = platform::Color{1, 1, 1, 1};
-        }
+    const bool system = speaker == SelectCharacter::System;
+    SetShown(text->name_box, !system);
+    if (text->name_labels) {
+        text->name_labels->text = system ? std::string() : SelectCharacterName(speaker);
+        text->name_labels->color = platform::Color{1, 1, 1, 1};
+    }
+    if (text->name_box && !system) {
+        const float side = std::abs(text->name_box->position.x);
+        text->name_box->position.x = SpeaksFromTheRight(situation) ? side : -side;
     }
     platform::Label* label = text->text_labels;
-    if (situation == SelectSituation::TextOnly) {
-        label->pivot = platform::Pivot::Center;
-        return;
-    }
+    label->pivot = situation == SelectSituation::TextOnly ? platform::Pivot::Center : platform::Pivot::Left;
     UI_Character* chara = ui->chara;
     if (!chara) {
         Debug::Log("no UIManager.chara in this scene: portraits skipped");
         return;
     }
-    switch (situation) {
-        case SelectSituation::Single_Left:
-            chara->CharacterHide("all");
-            chara->CharacterShow(speaker, "Left");
-            chara->CharaFaceChange(speaker, face, "Left");
-            label->left_anchor.offset = kTextLeftWithPortrait;
-            label->pivot = platform::Pivot::Left;
-            break;
-        case SelectSituation::Single_Right:
-            chara->CharacterHide("all");
-            chara->CharacterShow(speaker, "Right");
-            break;
-        case SelectSituation::Single_Center:
-            chara->CharacterHide("all");
-            chara->CharacterShow(speaker, "Center");
-            break;
-        case SelectSituation::Multi_Left:
-            chara->CharacterHide("left");
-            chara->CharacterShow(speaker, "Left");
-            break;
-        case SelectSituation::Multi_Right:
-            chara->CharacterHide("right");
-            chara->CharacterShow(speaker, "Right");
-            break;
-        case SelectSituation::Multi_Center:
-            chara->CharacterHide("center");
-            chara->CharacterShow(speaker, "Center");
-            break;
-        case SelectSituation::TextOnly:
-            break;
+    if (system) {
+        chara->CharacterHide("all");
+    } else {
+        switch (situation) {
+            case SelectSituation::Single_Left:
+                chara->CharacterHide("all");
+                chara->CharacterShow(speaker, "Left");
+                chara->CharaFaceChange(speaker, face, "Left");
+                break;
+            case SelectSituation::Single_Right:
+                chara->CharacterHide("all");
+                chara->CharacterShow(speaker, "Right");
+                break;
+            case SelectSituation::Single_Center:
+                chara->CharacterHide("all");
+                chara->CharacterShow(speaker, "Center");
+                break;
+            case SelectSituation::Multi_Left:
+                chara->CharacterHide("left");
+                chara->CharacterShow(speaker, "Left");
+                chara->CharaFaceChange(speaker, face, "Left");
+                break;
+            case SelectSituation::Multi_Right:
+                chara->CharacterHide("right");
+                chara->CharacterShow(speaker, "Right");
+                break;
+            case SelectSituation::Multi_Center:
+                chara->CharacterHide("center");
+                chara->CharacterShow(speaker, "Center");
+                break;
+            case SelectSituation::TextOnly:
+                break;
+        }
     }
+    text->KeepClearOfPortraits(chara->LeftSideShown(), chara->RightSideShown());
 }
 
 // Each line of a logged event goes to the back log once, when it starts to show.

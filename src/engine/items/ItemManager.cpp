@@ -28,6 +28,9 @@ void Show(SceneObject* o, bool shown) {
 void ItemManager::Describe(platform::TypeBuilder<ItemManager>& t) {
     t.field("item_setting", &ItemManager::item_setting);
     t.field("item_box", &ItemManager::item_box);
+    t.field("hint_label", &ItemManager::hint_label);
+    t.field("hint_hold", &ItemManager::hint_hold);
+    t.field("hint_look", &ItemManager::hint_look);
     t.op("InitItem", &ItemManager::InitItem);
     t.op("ItemDisable", &ItemManager::ItemDisable);
     t.op("ItemAllReset", &ItemManager::ItemAllReset);
@@ -102,6 +105,7 @@ void ItemManager::ChangeItemState(int slot, const std::string& state) {
     if (state == "none") {
         item_state.clear();
         pre_item_state = -1;
+        ShowHint();
         return;
     }
     if (state == "use") {
@@ -113,12 +117,28 @@ void ItemManager::ChangeItemState(int slot, const std::string& state) {
     } else if (item_state == item + "_up") {
         item_state.clear();
         pre_item_state = -1;
+        ShowHint();
         return;
     } else {
         item_state = item + "_up";
     }
     Show(item_select[slot], true);
     pre_item_state = slot;
+    ShowHint();
+}
+
+void ItemManager::LookEnded(const std::string& open_view) {
+    const std::string item = SlotItem(pre_item_state);
+    if (item.empty() || item_state != item + "_up" || open_view == item) return;
+    item_state = item + "_use";
+    ShowHint();
+}
+
+void ItemManager::ShowHint() {
+    if (!hint_label) return;
+    const bool looking = item_state.ends_with("_up");
+    hint_label->text = item_state.empty() ? std::string() : looking ? hint_look : hint_hold;
+    Show(hint_label->Object(), !item_state.empty());
 }
 
 void ItemManager::ItemAllReset() {
@@ -130,6 +150,7 @@ void ItemManager::ItemAllReset() {
         if (item_sprite[i]) item_sprite[i]->SetEnabled(false);
         SetTouchable(item_box[i], false);
     }
+    ShowHint();
 }
 
 }  // namespace hoshi

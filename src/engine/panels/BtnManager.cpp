@@ -1,8 +1,13 @@
 #include "engine/panels/BtnManager.h"
 
+#include <algorithm>
+
 #include "sound/SoundManager.h"
 #include "engine/frame/GameEngine.h"
+#include "engine/dialogue/UI_Text.h"
+#include "engine/frame/UpscreenManager.h"
 #include "engine/items/ItemManager.h"
+#include "engine/panels/UIManager.h"
 #include "platform/log/Debug.h"
 #include "platform/scene/SceneObject.h"
 
@@ -18,6 +23,7 @@ const char* Flag(bool value) { return value ? "True" : "False"; }
 
 void BtnManager::Describe(platform::TypeBuilder<BtnManager>& t) {
     t.field("game", &BtnManager::game);
+    t.field("dialogue_views", &BtnManager::dialogue_views);
     t.op("BtnMoveLeft", &BtnManager::BtnMoveLeft);
     t.op("BtnMoveRight", &BtnManager::BtnMoveRight);
     t.op("BtnMoveCenter", &BtnManager::BtnMoveCenter);
@@ -64,19 +70,36 @@ void BtnManager::BtnMoveLeft() { Move("BtnMoveLeft", "left"); }
 void BtnManager::BtnMoveRight() { Move("BtnMoveRight", "right"); }
 void BtnManager::BtnMoveCenter() { Move("BtnMoveCenter", "center"); }
 
-void BtnManager::BackOrClose(const char* button) {
+void BtnManager::BackOrClose(const char* button, bool back) {
     SoundManager::Instance().playSE("select");
     Debug::Log(std::string("bottom_limiter ") + button + " == " + Flag(bottom_limiter));
     if (bottom_limiter) return;
     if (GameEngine* g = Game(button)) {
-        g->UpscreenBack();
-        g->BackBtnAction();
+        if (!back && RemarkOverItsView(*g)) {
+            g->TextClose();
+        } else {
+            // "Back" leaves the view in one press, an item's description standing over it or not.
+            if (back) g->TextClose();
+            g->UpscreenBack();
+            g->BackBtnAction();
+            g->ItemLookEnd();
+        }
     }
     Limit(&BtnManager::bottom_limiter);
 }
 
-void BtnManager::BtnBack() { BackOrClose("BtnBack"); }
-void BtnManager::BtnClose() { BackOrClose("BtnClose"); }
+// A remark made in a close-up: closing it leaves the player in that close-up. The views that
+// come with their dialogue (an item's own view, the `dialogue_views`) close with it, through
+// the back path, whose hook counts the press.
+bool BtnManager::RemarkOverItsView(const GameEngine& g) const {
+    const std::string view = g.up_screen ? g.up_screen->now_up() : std::string();
+    const bool carrier = view.empty() || view.find("item") != std::string::npos || view.find("Item") != std::string::npos ||
+                         std::find(dialogue_views.begin(), dialogue_views.end(), view) != dialogue_views.end();
+    return !carrier && g.ui && g.ui->text && g.ui->text->now_event;
+}
+
+void BtnManager::BtnBack() { BackOrClose("BtnBack", true); }
+void BtnManager::BtnClose() { BackOrClose("BtnClose", false); }
 
 void BtnManager::BtnTap() {
     SoundManager::Instance().playSE("select");

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/routine/Routine.h"
@@ -25,6 +26,10 @@ public:
     bool system_limiter = false;
     // Item-slot presses while a dialogue is open.
     bool item_limiter = false;
+    // Zoom views that exist to carry a dialogue (besides the items' own views): closing the
+    // dialogue closes them too, through the back path. A remark in any other view closes
+    // alone and leaves the player in that view.
+    std::vector<std::string> dialogue_views;
 
     static void Describe(platform::TypeBuilder<BtnManager>& t);
 
@@ -62,7 +67,8 @@ private:
     // The controller, or null with a log line naming the button.
     GameEngine* Game(const char* button) const;
     void Move(const char* button, const std::string& direction);
-    void BackOrClose(const char* button);
+    void BackOrClose(const char* button, bool back);
+    bool RemarkOverItsView(const GameEngine& g) const;
     void LeaveScene(const char* button, const char* target);
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,9 @@ struct TextStyle {
     // `[rrggbb]` switches the colour (keeping the style's alpha), `[-]` returns to the one
     // before; the codes are read, not drawn.
     bool markup = true;
+    // Only this many code points (markup and newlines not counted) are drawn; the lines are
+    // laid out for the whole text, so a text revealed a little at a time never re-wraps.
+    std::size_t shown = static_cast<std::size_t>(-1);
 };
 
 // What the scene graph and the widgets draw with. Calls between BeginFrame and EndFrame

@@ -1,5 +1,7 @@
 #include "platform/render/TextLayout.h"
 
+#include "platform/render/LineBreaks.h"
+
 #include <algorithm>
 #include <optional>
 #include <string_view>
@@ -34,78 +36,84 @@ std::optional<Color> ColorCode(const std::u32string& s, size_t at) {
 
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000'; }
 
-bool CannotStartLine(char32_t c) {
-    static constexpr std::u32string_view kMarks =
-        U"、。，．・：；？！ー…‥）〕］｝〉》」』】〙〗〟’”ゝゞヽヾぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ"
-        U",.!?:;)]}";
-    return kMarks.find(c) != std::u32string_view::npos;
-}
-
+// Lays out one paragraph (the text between newlines) at a time. A line that would overflow
+// breaks at its last phrase boundary, else at the last break the line rules allow, else
+// before the code point that does not fit. Spaces hang past the
+// edge and are dropped where a line wraps.
 class LineBreaker {
 public:
     LineBreaker(const TextStyle& style, TextBlock& block) : style_(style), block_(block) {}
 
-    void Add(const Glyph& g) {
-        if (style_.wrap_width > 0 && !line_.empty() && WidthWith(g) > style_.wrap_width) {
-            if (IsSpace(g.code)) {
-                Finish(line_.size(), true);
-                return;
-            }
-            // Break after the last space of the line (a space leading the line does not
-            // count: breaking there would leave an empty line).
-            size_t space = line_.size() - 1;
-            while (space > 0 && !IsSpace(line_[space].code)) --space;
-            if (space > 0) Finish(space, true);
-            if (!line_.empty() && WidthWith(g) > style_.wrap_width) {
-                // A closing mark or small kana may not start a line: the code point before
-                // it moves down with it.
-                const bool push_out = CannotStartLine(g.code) && line_.size() > 1;
-                Finish(push_out ? line_.size() - 1 : line_.size(), true);
-            }
-        }
-        if (wrapped_ && line_.empty() && IsSpace(g.code)) return;
-        line_.push_back(g);
-    }
+    void Add(const Glyph& g) { paragraph_.push_back(g); }
 
-    // Ends the line at a newline or the end of the text.
+    // Ends the paragraph at a newline or the end of the text.
     void Newline() {
-        Finish(line_.size(), false);
+        LayParagraph();
+        offset_ += paragraph_.size();
+        paragraph_.clear();
     }
 
 private:
-    float WidthWith(const Glyph& g) const {
-        float w = g.advance;
-        for (const Glyph& x : line_) w += x.advance + style_.character_spacing;
-        return w;
+    void LayParagraph() {
+        const size_t n = paragraph_.size();
+        if (style_.wrap_width <= 0 || n == 0) {
+            Emit(0, n);
+            return;
+        }
+        std::u32string codes;
+        for (const Glyph& g : paragraph_) codes.push_back(g.code);
+        const std::vector<LineBreak> breaks = LineBreaks::Before(codes);
+        size_t start = 0;
+        while (start < n) {
+            size_t i = start;
+            float width = 0;
+            for (; i < n; ++i) {
+                const float w = width + (i > start ? style_.character_spacing : 0) + paragraph_[i].advance;
+                if (i > start && w > style_.wrap_width && !IsSpace(paragraph_[i].code)) break;
+                width = w;
+            }
+            const size_t end = i == n ? n : BreakBefore(breaks, start, i);
+            Emit(start, end);
+            start = end;
+            while (start < n && IsSpace(paragraph_[start].code)) ++start;
+        }
     }
 
-    // Emits line_[0, end) and keeps what follows the glyph at `end` for the next line; the
-    // glyph at `end`, when a wrap broke at a space, is dropped.
-    void Finish(size_t end, bool wrap) {
+    // Where the line from `start` breaks when the code point at `overflow` does not fit.
+    size_t BreakBefore(const std::vector<LineBreak>& breaks, size_t start, size_t overflow) const {
+        for (size_t i = overflow; i > start; --i)
+            if (breaks[i] == LineBreak::Phrase) return i;
+        for (size_t i = overflow; i > start; --i)
+            if (breaks[i] == LineBreak::Char) return i;
+        return overflow;
+    }
+
+    // Emits paragraph_[start, end) as a line, without the spaces that end a wrapped one.
+    // Code points past the style's `shown` count keep their room but are not drawn.
+    void Emit(size_t start, size_t end) {
+        if (end < paragraph_.size())
+            while (end > start && IsSpace(paragraph_[end - 1].code)) --end;
         TextLine line;
         float x = 0;
-        for (size_t i = 0; i < end; ++i) {
-            const Glyph& g = line_[i];
-            if (i > 0) x += style_.character_spacing;
-            if (line.runs.empty() || !(line.runs.back().color == g.color)) {
-                line.runs.push_back({{}, g.color, x, 0});
+        for (size_t i = start; i < end; ++i) {
+            const Glyph& g = paragraph_[i];
+            if (i > start) x += style_.character_spacing;
+            if (offset_ + i < style_.shown) {
+                if (line.runs.empty() || !(line.runs.back().color == g.color)) line.runs.push_back({{}, g.color, x, 0});
+                TextRun& run = line.runs.back();
+                run.text.push_back(g.code);
+                run.width = x + g.advance - run.x;
             }
-            TextRun& run = line.runs.back();
-            run.text.push_back(g.code);
             x += g.advance;
-            run.width = x - run.x;
         }
         line.width = x;
         block_.lines.push_back(std::move(line));
-        const size_t keep = end < line_.size() && IsSpace(line_[end].code) ? end + 1 : end;
-        line_.erase(line_.begin(), line_.begin() + static_cast<std::ptrdiff_t>(keep));
-        wrapped_ = wrap;
     }
 
     const TextStyle& style_;
     TextBlock& block_;
-    std::vector<Glyph> line_;
-    bool wrapped_ = false;
+    std::vector<Glyph> paragraph_;
+    size_t offset_ = 0;  // code points of the paragraphs before this one
 };
 
 }  // namespace

@@ -33,10 +33,10 @@ struct TextBlock {
 };
 
 // Lays out UTF-8 text by code point: explicit newlines, colour markup, and wrapping to the
-// style's width. A line breaks after the last space that fits; a line without one (Japanese
-// has none) breaks before the code point that does not fit, or one earlier when that one is
-// a closing mark or small kana, which may not start a line. Bytes that are not UTF-8 read
-// as U+FFFD. Knows nothing of fonts: the caller supplies each code point's advance.
+// style's width where the line rules allow (LineBreaks: Japanese strict rules, preferring
+// phrase boundaries). The markup is read before the breaks are found, so it never takes
+// room or changes a break. Bytes that are not UTF-8 read as U+FFFD. Knows nothing of fonts:
+// the caller supplies each code point's advance.
 class TextLayout {
 public:
     using Advance = std::function<float(char32_t)>;

@@ -7,6 +7,7 @@ namespace hoshi::platform {
 void Label::Describe(TypeBuilder<Label>& t) {
     t.base<Widget>();
     t.field("text", &Label::text);
+    t.field("full_text", &Label::full_text);
     t.field("font_size", &Label::font_size);
     t.field("character_spacing", &Label::character_spacing);
     t.field("line_spacing", &Label::line_spacing);
@@ -26,6 +27,15 @@ TextStyle Label::Style() const {
     return style;
 }
 
+std::string_view Label::LaidText(TextStyle& style) const {
+    if (full_text.size() <= text.size() || full_text.compare(0, text.size(), text) != 0) return text;
+    std::size_t shown = 0;
+    for (const char32_t c : VisibleText())
+        if (c != U'\n') ++shown;
+    style.shown = shown;
+    return full_text;
+}
+
 std::u32string Label::VisibleText() const {
     TextStyle style = Style();
     style.wrap_width = 0;
@@ -40,7 +50,9 @@ std::u32string Label::VisibleText() const {
 
 void Label::Layout(Renderer& renderer) {
     if (!grow_height) return;
-    SetSize({Size().x, renderer.MeasureText(text, Style()).y});
+    TextStyle style = Style();
+    const std::string_view laid = LaidText(style);
+    SetSize({Size().x, renderer.MeasureText(laid, style).y});
 }
 
 void Label::Draw(WidgetDraw& draw) {
@@ -51,7 +63,7 @@ void Label::Draw(WidgetDraw& draw) {
     style.character_spacing *= draw.scale;
     style.line_spacing *= draw.scale;
     style.wrap_width *= draw.scale;
-    draw.renderer.DrawText(text, style, draw.quad);
+    draw.renderer.DrawText(LaidText(style), style, draw.quad);
 }
 
 }  // namespace hoshi::platform

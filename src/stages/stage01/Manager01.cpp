@@ -22,7 +22,10 @@ constexpr const char* kClosingEvent = "ステージ01終了";
 constexpr const char* kBoxView = "UP_Scr00_box_base";
 constexpr const char* kPaperView = "item_pen_paper_zoom";
 constexpr const char* kTextView = "Up_Text";
+constexpr const char* kDoorView = "UP_Scr00_door_open";
 constexpr int kLineFigureWantsPart = 0;  // of the stage's own remarks
+constexpr int kLineSomethingInside = 8;
+constexpr int kLineSearched = 8;         // of the shared remarks
 constexpr int kItemLineKey = 0;          // of the item remarks
 constexpr int kItemLineParts = 2;
 constexpr int kItemLinePenAndPaper = 5;
@@ -36,6 +39,7 @@ void SetColliderEnabled(Component* col, bool enabled) {
 void Manager01::St01Obj::Describe(TypeBuilder<St01Obj>& t) {
     t.field("scr00_haniwa_hand_up", &St01Obj::scr00_haniwa_hand_up);
     t.field("scr00_haniwa_hand_down", &St01Obj::scr00_haniwa_hand_down);
+    t.field("scr00_door_open", &St01Obj::scr00_door_open);
 }
 
 void Manager01::St01UpObj::Describe(TypeBuilder<St01UpObj>& t) {
@@ -47,6 +51,7 @@ void Manager01::St01UpObj::Describe(TypeBuilder<St01UpObj>& t) {
     t.field("scr00_UP_box_in_nahiwa_hand", &St01UpObj::scr00_UP_box_in_nahiwa_hand);
     t.field("scr00_shelf_open", &St01UpObj::scr00_shelf_open);
     t.field("scr00_shelf_object", &St01UpObj::scr00_shelf_object);
+    t.field("scr00_shelf_object_aside", &St01UpObj::scr00_shelf_object_aside);
     t.field("scr00_Table_key", &St01UpObj::scr00_Table_key);
     t.field("scr00_graduate", &St01UpObj::scr00_graduate);
 }
@@ -131,6 +136,7 @@ void Manager01::TanaLockAction() {
 void Manager01::BoxOnShisaAction() {
     if (IsShown(st01up.scr00_shelf_object)) {
         SetShown(st01up.scr00_shelf_object, false);
+        SetShown(st01up.scr00_shelf_object_aside, true);
         SoundManager::Instance().playSE("put");
     } else {
         OnUpCommon(kBoxView);
@@ -145,12 +151,21 @@ void Manager01::BoxAction() {
     } else if (IsShown(st01up.scr00_UP_box_in_nahiwa_hand)) {
         PickUpItem(*this, st01up.scr00_UP_box_in_nahiwa_hand, "item_parts", kItemLineParts);
         boxdoor += 1;
+    } else {
+        TextShow(std::string(kCommonRemarks), kLineSearched, true);
     }
 }
 
 void Manager01::HaniwaAction() {
     if (IsShown(st01.scr00_haniwa_hand_up)) {
-        if (IsShown(st01up.scr00_UP_Open)) return;
+        if (IsShown(st01up.scr00_UP_Open)) {
+            // The pen and paper answer their own tap; around them the figure says what it holds.
+            if (IsShown(st01up.scr00_UP_penandpaper))
+                TextShow(StageRemarksEvent(kStage), kLineSomethingInside, true);
+            else
+                TextShow(std::string(kCommonRemarks), kLineSearched, true);
+            return;
+        }
         SetShown(st01up.scr00_UP_Open, true);
         SoundManager::Instance().playSE("kapa");
         if (haniwadoor == 0) haniwadoor = 1;
@@ -191,6 +206,7 @@ void Manager01::ResetScreenLook() {
     SetShown(st01up.scr00_graduate, true);
     SetShown(st01up.scr00_shelf_open, true);
     SetShown(st01up.scr00_shelf_object, true);
+    SetShown(st01up.scr00_shelf_object_aside, false);
     SetColliderEnabled(st01col.scr00_shisaaction_col, false);
     SetColliderEnabled(st01col.scr00_mikannokan_col, false);
 }
@@ -210,7 +226,10 @@ void Manager01::BackBtnAction() {
             SetShown(tool->move.obj, false);
             SetShown(tool->top.obj, false);
         }
-        UpscreenShow(kTextView, "upscreen", false);
+        // The door opens where the player can see it, before the clear.
+        SetShown(st01.scr00_door_open, true);
+        SoundManager::Instance().playSE("classroom_door");
+        UpscreenShow(kDoorView, "upscreen", false);
         TextShow(kClosingEvent, 2, true);
     } else if (endcnt == 2) {
         endcnt = 3;

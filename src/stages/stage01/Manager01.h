@@ -21,6 +21,7 @@ public:
     struct St01Obj {
         platform::SceneObject* scr00_haniwa_hand_up = nullptr;
         platform::SceneObject* scr00_haniwa_hand_down = nullptr;
+        platform::SceneObject* scr00_door_open = nullptr;  // the door standing open, at the end
         static void Describe(platform::TypeBuilder<St01Obj>& t);
     };
     // Objects inside the zoom views.
@@ -33,6 +34,7 @@ public:
         platform::SceneObject* scr00_UP_box_in_nahiwa_hand = nullptr;  // the part in the box
         platform::SceneObject* scr00_shelf_open = nullptr;             // the shelf door, shown while shut
         platform::SceneObject* scr00_shelf_object = nullptr;           // the figurine standing on the box
+        platform::SceneObject* scr00_shelf_object_aside = nullptr;     // the figurine moved off it
         platform::SceneObject* scr00_Table_key = nullptr;
         platform::SceneObject* scr00_graduate = nullptr;               // the certificate over the key
         static void Describe(platform::TypeBuilder<St01UpObj>& t);
@@ -74,7 +76,6 @@ public:
 
 private:
     void ResetScreenLook();
-    void ShowCloser();
 
     St01Obj st01;
     St01UpObj st01up;

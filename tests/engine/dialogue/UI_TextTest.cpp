@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/dialogue/UI_Text.h"
+#include "platform/render/TextLayout.h"
 #include "platform/ui/Label.h"
 #include "engine/StageFixture.h"
 
@@ -146,6 +147,41 @@ TEST_F(UI_TextTest, ANewLineStopsTheRevealOfTheLastOne) {
     EXPECT_TRUE(old_line.Done());
     Frames(30);
     EXPECT_EQ(label->text, "次");
+}
+
+// The lines the label breaks into while a line reveals: every frame shows the beginning of
+// the lines the whole line breaks into, so no word jumps down half-way (colour and speed
+// marks inside the line included).
+TEST_F(UI_TextTest, RevealKeepsTheLinesOfTheWholeLine) {
+    label->wrap = true;
+    label->Object()->size = {100, 200};
+    const auto lines = [&] {
+        platform::TextStyle style = label->Style();
+        const std::string laid(label->LaidText(style));
+        const platform::TextBlock block = platform::TextLayout::Lay(laid, style, 20, [](char32_t) { return 10.0f; });
+        std::vector<std::u32string> out;
+        for (const platform::TextLine& line : block.lines) {
+            out.emplace_back();
+            for (const platform::TextRun& run : line.runs) out.back() += run.text;
+        }
+        return out;
+    };
+    const TextEvent& e = OneLine("紙に三つの枠がある……。\n枠をタップすると、しるしが変わるみたい。",
+                                 {{"……", "[w0.05]"}, {"しるし", "[66ccff]"}});
+    text->TextSkipShow(label, e, 0);
+    const std::vector<std::u32string> whole = lines();
+    ASSERT_EQ(whole.size(), 5u);
+    EXPECT_EQ(whole[1], U"ある……。");
+    text->StartRoutine(text->TextScrollShow(label, e, 0));
+    for (int frame = 0; frame < 300 && !text->text_completed; ++frame) {
+        const std::vector<std::u32string> now = lines();
+        ASSERT_EQ(now.size(), whole.size()) << "frame " << frame;
+        for (std::size_t i = 0; i < now.size(); ++i)
+            EXPECT_EQ(whole[i].compare(0, now[i].size(), now[i]), 0) << "frame " << frame << ", line " << i;
+        Frames(1);
+    }
+    EXPECT_TRUE(text->text_completed);
+    EXPECT_EQ(lines(), whole);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/StageScene.h"
 
 namespace hoshi::test {
@@ -156,32 +158,64 @@ TEST_F(GameEngineTextTest, TheLastLineOfAnEventEndsTheBlockWithoutAnEndLine) {
     EXPECT_TRUE(CloseShown());
 }
 
-TEST_F(GameEngineTextTest, TheSpeakerSetsTheNamePlatePortraitAndTextLayout) {
+// What the portraits show, line by line and after: the speaker of the line alone (both in a
+// "Multi_" line), nobody on a System line, an item description or once the dialogue closed
+// over a zoom view. The text label keeps clear of the face windows in use; the name plate
+// stands on the speaker's side.
+TEST_F(GameEngineTextTest, PortraitsShowOnlyWhileTheirSpeakersLineIsUp) {
     LoadStage({{"会話", Lines({{"美春", "左", R"("situation": "Single_Left")"},
                                {"葵", "右", R"("situation": "Single_Right")"},
+                               {"美春", "二人で", R"("situation": "Multi_Left")"},
                                {"System", "地の文", R"("situation": "TextOnly", "text_color": [1, 0, 0, 1])"},
+                               {"美春", "真ん中", R"("situation": "Single_Center")"},
+                               {"葵", "最後", R"("situation": "Single_Left")"},
                                {"End", ""}})}});
-    auto* name_box = text->name_box;
-    game->TextShow("会話", 0, true);
-    EXPECT_TRUE(name_box->ActiveSelf());
-    EXPECT_EQ(text->name_labels->text, "美春");
-    EXPECT_TRUE(Shown("UI/Chara/Miharu"));
-    EXPECT_EQ(label->left_anchor.offset, 160);
-    EXPECT_EQ(label->pivot, platform::Pivot::Left);
-
-    FinishLine();
-    Tap();
-    EXPECT_EQ(text->name_labels->text, "葵");
-    EXPECT_FALSE(Shown("UI/Chara/Miharu"));
-    EXPECT_EQ(label->left_anchor.offset, 160);  // other placements keep the last layout
-    EXPECT_EQ(label->pivot, platform::Pivot::Left);
-
-    FinishLine();
-    Tap();
-    EXPECT_FALSE(name_box->ActiveSelf());
-    EXPECT_EQ(text->name_labels->text, "");
-    EXPECT_EQ(label->pivot, platform::Pivot::Center);
-    EXPECT_EQ(label->color, (platform::Color{1, 0, 0, 1}));
+    auto* right = Find<platform::Sprite2D>("UI/Chara/Right");
+    auto* center = Find<platform::Sprite2D>("UI/Chara/Center");
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        const char* left;    // the left portrait shown, "" for none
+        const char* right;   // the right sprite's picture, "" when it is off
+        bool center;
+        float text_left, text_right;  // the text label's edges; 0, 0: the text frame is closed
+        int name;            // -1 plate on the left, 1 on the right, 0 hidden
+    };
+    const auto next = [&] { FinishLine(); Tap(); FinishLine(); };
+    const Step steps[] = {
+        {"美春 on the left", [&] { game->UpscreenShow("item_c", "upscreen", false); game->TextShow("会話", 0, true); FinishLine(); },
+         "Miharu", "", false, 160, -20, -1},
+        {"葵 on the right: 美春 goes", next, "", "chara_葵", false, 20, -160, 1},
+        {"美春 again, in turn with 葵", next, "Miharu", "chara_葵", false, 160, -160, -1},
+        {"a System line shows nobody", next, "", "", false, 20, -20, 0},
+        {"美春 in the centre window", next, "", "", true, 160, -20, -1},
+        {"葵 on the left", next, "Aoi", "", false, 160, -20, -1},
+        {"closed over the zoom view: nobody", [&] { game->btn->BtnClose(); Frames(1); }, "", "", false, 0, 0, 0},
+        {"an item description shows nobody", [&] {
+             game->TextShow("会話", 1, true);
+             FinishLine();
+             game->ItemGet("item_a", false, false);
+             game->TextClose();
+             game->ItemSelect(0);
+             game->ItemSelect(0);
+         }, "", "", false, 20, -20, 0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_EQ(Shown("UI/Chara/Miharu"), std::string(step.left) == "Miharu");
+        EXPECT_EQ(Shown("UI/Chara/Aoi"), std::string(step.left) == "Aoi");
+        EXPECT_EQ(right->Enabled(), *step.right != 0);
+        if (*step.right) EXPECT_EQ(right->sprite_name, step.right);
+        EXPECT_EQ(center->Enabled(), step.center);
+        EXPECT_EQ(TextFrameShown(), step.text_left != 0);
+        if (!TextFrameShown()) continue;
+        EXPECT_EQ(label->left_anchor.offset, step.text_left);
+        EXPECT_EQ(label->right_anchor.offset, step.text_right);
+        EXPECT_EQ(text->name_box->ActiveSelf(), step.name != 0);
+        if (step.name != 0) EXPECT_EQ(text->name_box->position.x, step.name * 190.0f);
+    }
+    EXPECT_EQ(label->text, "古い鍵");
 }
 
 // Each shown line of a logged event goes to the back log once, with the speaker's back-log

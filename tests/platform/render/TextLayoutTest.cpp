@@ -48,6 +48,8 @@ struct WrapCase {
     const char* text;
     float width;
     std::vector<std::u32string> lines;
+    // The test's name shows the text, not the bytes of the case (which hold addresses).
+    friend void PrintTo(const WrapCase& c, std::ostream* os) { *os << c.text << " @" << c.width; }
 };
 
 class TextLayoutWraps : public testing::TestWithParam<WrapCase> {};
@@ -71,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                     WrapCase{"ab\n\n cd", 100, {U"ab", U"", U" cd"}},
                     WrapCase{"a  b", 100, {U"a  b"}},
                     // A full stop or small kana does not start a line: it takes the one before.
-                    WrapCase{"あいう。", 30, {U"あい", U"う。"}},
-                    WrapCase{"あいうっと", 30, {U"あい", U"うっと"}},
+                    WrapCase{"そうだね。", 40, {U"そうだ", U"ね。"}},
+                    WrapCase{"ちょっと", 30, {U"ちょっ", U"と"}},
                     // A mark alone after one code point cannot move anything.
                     WrapCase{"あ。", 10, {U"あ", U"。"}}));
 

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "engine/frame/UpscreenManager.h"
+#include "engine/panels/BtnManager.h"
+#include "platform/ui/Sprite.h"
+#include "stages/stage01/InputSt01.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/scene/SceneObject.h"
 #include "stages/stage01/Stage01Fixture.h"
@@ -45,7 +48,8 @@ TEST_F(Manager01Test, HaniwaActionInEachStateOfTheFigure) {
         {"arm missing, the arm in hand", [&] { HoldItem("item_parts"); }, false, true, false, "put", ""},
         {"arm fitted", fit, true, false, false, "open_lock", "共通セリフ 2"},
         {"hand raised, figure shut", [&] { fit(); tap(); }, true, false, true, "kapa", ""},
-        {"hand raised, figure open", [&] { fit(); tap(); tap(); }, true, false, true, "", ""},
+        {"hand raised, figure open", [&] { fit(); tap(); tap(); }, true, false, true, "", "ステージ01セリフ 8"},
+        {"figure open and emptied", [&] { fit(); tap(); tap(); game->GetPenAndPaper(); }, true, false, true, "", "共通セリフ 8"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.state);
@@ -160,14 +164,69 @@ TEST_F(Manager01Test, TheClosingLinesMoveOnlyOnCloseTapsAndEndInTheClear) {
     game->TapBtnAction("");
     EXPECT_EQ(game->up_screen->now_up(), "item_pen_paper_zoom") << "a tap on the line is not a close";
     Back();
-    EXPECT_EQ(game->up_screen->now_up(), "Up_Text");
+    // The door opens on the room's screen and in its own view before the last line.
+    EXPECT_EQ(game->up_screen->now_up(), "UP_Scr00_door_open");
+    EXPECT_TRUE(Shown("Screens/Screen_00/scr00_door/scr00_door_open"));
+    EXPECT_EQ(Plays("classroom_door"), 1);
     EXPECT_EQ(Dialogue(), "ステージ01終了 2");
-    Back();
+    Frames(120);
+    game->btn->BtnClose();
+    Frames(2);
     EXPECT_TRUE(game->up_screen->allblocker->ActiveSelf());
     EXPECT_TRUE(platform::PrefStore::Default().GetString("ClearStage1", "").empty());
     Frames(static_cast<int>((Manager01::kClearWait + 1.0f + 0.5f) * 60) + 10);
     EXPECT_EQ(platform::PrefStore::Default().GetString("ClearStage1", ""), "Clear");
     EXPECT_EQ(platform::PrefStore::Default().GetInt("LastStage", 0), 1);
+}
+
+// Taps that once answered with a sound alone, or with nothing: each now shows a change or says
+// something.
+TEST_F(Manager01Test, TapsOnTheShelfAndTheBoxAnswerVisibly) {
+    const std::string aside = "StageFrame/UpScreen/UP_Scr00_shelf/scr00_shelf_object_aside";
+    game->UpscreenShow("UP_Scr00_shelf", "upscreen", false);
+    EXPECT_FALSE(Shown(aside));
+    game->BoxOnShisaAction();
+    Frames(1);  // the sound manager starts queued effects on its frame
+    EXPECT_FALSE(Shown(kFigurine));
+    EXPECT_TRUE(Shown(aside)) << "the figurine stands beside the box, not gone";
+    EXPECT_EQ(Plays("put"), 1);
+
+    game->OnUpCommon("UP_Scr00_box_base");
+    game->BoxAction();
+    game->BoxAction();
+    Back();
+    EXPECT_EQ(game->up_screen->now_up(), "UP_Scr00_box_base");
+    game->BoxAction();
+    EXPECT_EQ(Dialogue(), "共通セリフ 8") << "the empty box says it has been searched";
+    Frames(60);
+    game->btn->BtnClose();
+    Frames(2);
+    EXPECT_EQ(game->up_screen->now_up(), "UP_Scr00_box_base") << "closing the remark stays in the box";
+
+    game->UpscreenClose(true);
+    game->BackBtnAction();
+    EXPECT_TRUE(Shown(kFigurine));
+    EXPECT_FALSE(Shown(aside));
+}
+
+// The paper's own view (the item look) shows the marks as they are written on the spread
+// paper, not empty frames.
+TEST_F(Manager01Test, ThePapersItemViewShowsTheMarksAsWritten) {
+    const std::string zoom = "StageFrame/UpScreen/item_pen_paper_zoom/";
+    const std::string look = "StageFrame/UpScreen/item_pen_paper/Paper/";
+    auto* paper = Path(zoom.substr(0, zoom.size() - 1))->GetComponent<InputSt01>();
+    game->UpscreenShow("item_pen_paper_zoom", "upscreen", false);
+    for (int i = 0; i < 3; ++i) paper->OnBtn(0);  // ☆
+    paper->OnBtn(2);                               // △
+    game->UpscreenBack();
+    game->UpscreenShow("item_pen_paper", "upscreen", false);
+    Frames(1);
+    const char* expected[] = {"st01/mark_star", "st01/mark_circle", "st01/mark_triangle"};
+    for (int i = 0; i < 3; ++i) {
+        const std::string mark = "Mark" + std::to_string(i);
+        EXPECT_EQ(Path(look + mark)->GetComponent<platform::Sprite>()->sprite_name, expected[i]) << mark;
+        EXPECT_EQ(Path(zoom + mark)->GetComponent<platform::Sprite>()->sprite_name, expected[i]) << mark;
+    }
 }
 
 }  // namespace
