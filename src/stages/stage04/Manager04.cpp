@@ -21,6 +21,7 @@ constexpr int kFlowerBedScreen = 1;
 constexpr int kCorridorScreen = 2;
 constexpr const char* kTextView = "Up_Text";
 constexpr const char* kLockerDialView = "UP_scr03_locker_input";
+constexpr const char* kLibraryDoorView = "UP_scr02_library_door";
 constexpr const char* kRod = "item_rod1";
 constexpr const char* kAnthology = "item_bunsyu";
 constexpr const char* kWrappedScoop = "item_scoop_paper";
@@ -366,6 +367,8 @@ void Manager04::BackBtnAction() {
     if (endcnt == 1) {
         endcnt = 2;
         lastorder = true;
+        // The door's remark closes with its view; the view comes back to show the door open.
+        if (up_screen && up_screen->now_up() != kLibraryDoorView) UpscreenShow(kLibraryDoorView, "upscreen", false);
         UpEventStop(true);
         if (st04tween.doorobj) st04tween.doorobj->PlayForward();
         SoundManager::Instance().playSE("classroom_door");
