@@ -156,6 +156,11 @@ PlayResult PlayDriver::Tap(std::string_view path_or_name) {
     if (!point) return PlayResult::Fail(object->Path() + " has no enabled touch area");
     if (!platform::OnVirtualScreen(*point))
         return PlayResult::Fail(object->Path() + " is off the screen at " + Point(*point));
+    // A tap the object would not get is not made: the step fails naming what is in front.
+    SceneObject* lands = platform::HitTestTap(*point).object;
+    if (lands != object)
+        return PlayResult::Fail(object->Path() + (lands ? " is covered by " + lands->Path() : " takes no tap") + " at " +
+                                Point(*point));
     return TapAt(*point);
 }
 
@@ -195,13 +200,15 @@ PlayResult PlayDriver::TapOp(std::string_view op, const std::string* arg) {
     return TapAt(*TapPoint(*target));
 }
 
-PlayResult PlayDriver::TapOpWhile(std::string_view op, const std::string* arg, int max_taps) {
-    for (int i = 0; i < max_taps; ++i) {
+PlayResult PlayDriver::TapOpWhile(std::string_view op, const std::string* arg, int max_taps, bool at_least_once) {
+    for (int taps = 0; taps < max_taps; ++taps) {
         SceneObject* target = TappableFor(op, arg, nullptr);
-        if (!target) break;
+        if (!target) return taps == 0 && at_least_once ? TapOp(op, arg) : PlayResult::Ok();
         TapAt(*TapPoint(*target));
     }
-    return PlayResult::Ok();
+    if (!TappableFor(op, arg, nullptr)) return PlayResult::Ok();
+    return PlayResult::Fail(std::string(op) + (arg ? " " + *arg : "") + " is still tappable after " +
+                            std::to_string(max_taps) + " taps");
 }
 
 void PlayDriver::Wait(double seconds) {
@@ -256,14 +263,17 @@ void PlayDriver::AddBuiltIns() {
         if (auto bad = Arity(a, 1, 2, "tap-op OP [ARG]")) return *bad;
         return TapOp(a[0], a.size() > 1 ? &a[1] : nullptr);
     });
-    AddCommand("tap-op-while", [this](const Args& a) {
-        if (auto bad = Arity(a, 1, 2, "tap-op-while OP [MAX]")) return *bad;
-        const auto max = a.size() > 1 ? PlayScript::Count(a[1]) : kDefaultTapLimit;
-        if (!max)
-            return PlayResult::Fail("usage: tap-op-while OP [MAX] (MAX a count, 0 to " +
-                                    std::to_string(PlayScript::kMaxCount) + ")");
-        return TapOpWhile(a[0], nullptr, *max);
-    });
+    for (const bool at_least_once : {false, true}) {
+        const std::string usage = at_least_once ? "tap-op-while+ OP [MAX]" : "tap-op-while OP [MAX]";
+        AddCommand(at_least_once ? "tap-op-while+" : "tap-op-while", [this, at_least_once, usage](const Args& a) {
+            if (auto bad = Arity(a, 1, 2, usage.c_str())) return *bad;
+            const auto max = a.size() > 1 ? PlayScript::Count(a[1]) : kDefaultTapLimit;
+            if (!max)
+                return PlayResult::Fail("usage: " + usage + " (MAX a count, 0 to " +
+                                        std::to_string(PlayScript::kMaxCount) + ")");
+            return TapOpWhile(a[0], nullptr, *max, at_least_once);
+        });
+    }
     AddCommand("settle", [this](const Args& a) {
         if (auto bad = Arity(a, 1, 1, "settle SECONDS")) return *bad;
         const auto s = PlayScript::Seconds(a[0]);

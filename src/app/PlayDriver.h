@@ -34,8 +34,11 @@ struct PlayResult {
 // touch area cannot be tapped. Frames run on the engine's fixed step.
 //
 // The commands are those of the play-script table, plus `settle SECONDS` (how long each tap
-// lets the game run afterwards, 0.2 s to start with) and `tap-op-while OP [MAX]` (MAX 100 by
-// default). `ads`, `screenshot`, `expect-pref` and `tap-item` belong to other subsystems and
+// lets the game run afterwards, 0.2 s to start with). `tap PATH` fails, without tapping, when
+// something in front would get the tap, and names it. `tap-op-while OP [MAX]` taps OP while it
+// stays tappable, zero times or more, and fails when it is still tappable after MAX taps (MAX
+// 100 by default): a runaway. `tap-op-while+ OP [MAX]` is the same but fails, as `tap-op`
+// does, when OP is not tappable at the first try. `ads`, `screenshot`, `expect-pref` and `tap-item` belong to other subsystems and
 // run through handlers they install with AddCommand; a script naming one whose handler is
 // missing, or an unknown command, fails before anything runs.
 //
@@ -68,7 +71,9 @@ public:
     PlayResult Tap(std::string_view path_or_name);
     PlayResult TapAt(platform::Vec2 screen);
     PlayResult TapOp(std::string_view op, const std::string* arg);
-    PlayResult TapOpWhile(std::string_view op, const std::string* arg, int max_taps);
+    // Fails when OP is still tappable after `max_taps` taps, or, `at_least_once`, when the
+    // first try finds nothing to tap.
+    PlayResult TapOpWhile(std::string_view op, const std::string* arg, int max_taps, bool at_least_once = false);
     void Wait(double seconds);
     PlayResult WaitScene(const std::string& name, double timeout = kDefaultTimeout);
     PlayResult WaitLog(const std::string& text, double timeout = kDefaultTimeout);

@@ -95,7 +95,9 @@
 #include "stages/stage05/ShelfInputSt05.h"
 #include "stages/stage05/St05PassInput.h"
 #include "stages/stage06/BoxInputSt06.h"
+#include "stages/stage06/Manager06.h"
 #include "stages/stage07/JomaeInputSt07.h"
+#include "stages/stage07/Manager07.h"
 #include "stages/stage07/St07PassInput.h"
 #include "stages/stage07/TourouInputSt07.h"
 #include "stages/stage08/BoxInputSt08.h"
@@ -310,6 +312,20 @@ void RegisterAllTypes() {
     r.Add<Manager04::St04ColObj>("Manager04.St04ColObj");
     r.Add<Manager04::St04TweenObj>("Manager04.St04TweenObj");
     r.Add<Manager04>("Manager04");
+
+    // Stage 6 (its lock, BoxInputSt06, is with the families above).
+    r.Add<Manager06::St06Obj>("Manager06.St06Obj");
+    r.Add<Manager06::St06UpObj>("Manager06.St06UpObj");
+    r.Add<Manager06::St06ColObj>("Manager06.St06ColObj");
+    r.Add<Manager06::St06TweenObj>("Manager06.St06TweenObj");
+    r.Add<Manager06>("Manager06");
+
+    // Stage 7 (its locks are with the families above).
+    r.Add<Manager07::St07Obj>("Manager07.St07Obj");
+    r.Add<Manager07::St07UpObj>("Manager07.St07UpObj");
+    r.Add<Manager07::St07ColObj>("Manager07.St07ColObj");
+    r.Add<Manager07::St07TweenObj>("Manager07.St07TweenObj");
+    r.Add<Manager07>("Manager07");
 
     // Puzzle widgets: keypads and keyboards, toggles and rotating parts, gestures, and the
     // gallery that shows them.

@@ -5,7 +5,7 @@
 namespace hoshi {
 namespace {
 
-const char* TypeName(std::size_t index) {
+const char* HeldTypeName(std::size_t index) {
     static const char* names[] = {"an integer", "a float", "a boolean", "a string"};
     return names[index];
 }
@@ -24,8 +24,8 @@ T Session::Read(std::string_view key) {
     const auto it = Table().find(key);
     if (it == Table().end()) return T{};
     if (const T* value = std::get_if<T>(&it->second)) return *value;
-    throw TypeError("Session: \"" + std::string(key) + "\" holds " + TypeName(it->second.index()) + ", not " +
-                    TypeName(Value(T{}).index()));
+    throw TypeError("Session: \"" + std::string(key) + "\" holds " + HeldTypeName(it->second.index()) + ", not " +
+                    HeldTypeName(Value(T{}).index()));
 }
 
 void Session::SetInt(std::string_view key, int value) { Put(key, Masked{static_cast<unsigned>(value) + kOffset}); }

@@ -81,14 +81,19 @@ protected:
     TapButton* Blocker() { return Button("blocker", {0, 0}, 100); }
 };
 
-TEST_F(PlayDriverTest, ATapOnACoveredObjectHitsTheCover) {
+// What is in front would get the tap: the step fails naming it, and taps nothing.
+TEST_F(PlayDriverTest, ATapOnACoveredObjectFailsNamingTheCover) {
     TapButton* next = Button("next", {0, -400}, 1, "BtnNext");
     TapButton* blocker = Blocker();
     blocker->Object()->size = {640, 1136};
-    const PlayResult r = driver.RunText("tap next\nexpect-log \"clicked blocker\"\n");
-    EXPECT_TRUE(r) << r.message;
+    const PlayResult r = driver.RunText("wait 0.1\ntap next\n");
+    EXPECT_FALSE(r);
+    EXPECT_EQ(r.message, "line 2: tap next: next is covered by blocker at (0, -400)");
     EXPECT_EQ(next->clicks, 0);
-    EXPECT_EQ(blocker->clicks, 1);
+    EXPECT_EQ(blocker->clicks, 0);
+    blocker->Object()->SetActive(false);
+    EXPECT_TRUE(driver.Execute("tap next"));
+    EXPECT_EQ(next->clicks, 1);
 }
 
 TEST_F(PlayDriverTest, ATapPressesThenReleasesAFrameLaterThenSettles) {
@@ -149,17 +154,37 @@ TEST_F(PlayDriverTest, TapOpWithNothingTappableFailsWithTheLineNumber) {
     EXPECT_FALSE(sink.Contains("BtnNext ran"));
 }
 
-TEST_F(PlayDriverTest, TapOpWhileTapsUntilTheObjectGoesOrTheLimit) {
+// Dialogue that runs out ends the loop; one still tappable at MAX is a runaway and fails.
+// The plain form may tap nothing; the `+` form must tap at least once.
+TEST_F(PlayDriverTest, TapOpWhileTapsUntilTheObjectGoesAndFailsOnARunaway) {
     TapButton* talk = Button("talk", {0, 0}, 1, "BtnNext");
-    talk->hide_after = 3;
-    EXPECT_TRUE(driver.Execute("tap-op-while BtnNext"));
-    EXPECT_EQ(talk->clicks, 3);
-    talk->Object()->SetActive(true);
-    talk->clicks = 0;
-    talk->hide_after = 0;
-    EXPECT_TRUE(driver.Execute("tap-op-while BtnNext 2"));
-    EXPECT_EQ(talk->clicks, 2);
-    EXPECT_TRUE(driver.Execute("tap-op-while Nothing"));
+    struct Case {
+        const char* line;
+        int hide_after;
+        int clicks;
+        const char* failure;  // empty: the step passes
+    };
+    const Case cases[] = {
+        {"tap-op-while BtnNext", 3, 3, ""},
+        {"tap-op-while BtnNext 3", 3, 3, ""},
+        {"tap-op-while BtnNext 2", 3, 2, "tap-op-while BtnNext 2: BtnNext is still tappable after 2 taps"},
+        {"tap-op-while BtnNext", 0, 100, "tap-op-while BtnNext: BtnNext is still tappable after 100 taps"},
+        {"tap-op-while Nothing", 3, 0, ""},
+        {"tap-op-while+ BtnNext 5", 1, 1, ""},
+        {"tap-op-while+ Nothing", 3, 0, "tap-op-while+ Nothing: nothing tappable invokes Nothing"},
+        {"tap-op-while+ BtnNext 2", 0, 2, "tap-op-while+ BtnNext 2: BtnNext is still tappable after 2 taps"},
+    };
+    driver.SetSettle(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        talk->Object()->SetActive(true);
+        talk->clicks = 0;
+        talk->hide_after = c.hide_after;
+        const PlayResult r = driver.Execute(c.line);
+        EXPECT_EQ(r.ok, *c.failure == 0);
+        EXPECT_EQ(r.message, c.failure);
+        EXPECT_EQ(talk->clicks, c.clicks);
+    }
 }
 
 TEST_F(PlayDriverTest, WaitLogRunsUntilTheLineOrFailsAtTheTimeOut) {

@@ -9,6 +9,7 @@
 #include "engine/ports/VideoAdsPort.h"
 #include "FakeServices.h"
 #include "StageFixture.h"
+#include "support/ScopedPort.h"
 
 namespace hoshi::test {
 namespace {
@@ -44,7 +45,7 @@ TEST_F(PortsTest, StandInsAnswerForAMissingService) {
 
 TEST_F(PortsTest, AnInstalledServiceReplacesTheStandInUntilItGoes) {
     FakeBanners banners;
-    AdBannerPort::Install(&banners);
+    const ScopedPort<AdBannerPort> installed(&banners);
     AdBannerPort::Current().BannerShow();
     EXPECT_EQ(banners.calls, (std::vector<std::string>{"BannerShow"}));
     FakeBanners other;
@@ -52,16 +53,6 @@ TEST_F(PortsTest, AnInstalledServiceReplacesTheStandInUntilItGoes) {
     EXPECT_EQ(&AdBannerPort::Current(), &banners) << "only the installed one uninstalls";
     AdBannerPort::Uninstall(&banners);
     EXPECT_EQ(&AdBannerPort::Current(), &AdBannerPort::StandIn());
-}
-
-TEST_F(PortsTest, PointManagerAddsToThePoints) {
-    auto* points = Make("Points")->AddComponent<PointManager>();
-    points->InitPoint();
-    EXPECT_EQ(PrefStore::Default().GetInt("Point"), 10);
-    PrefStore::Default().SetInt("Init_Point", 3);
-    points->InitPoint();
-    points->Change(-5);
-    EXPECT_EQ(PrefStore::Default().GetInt("Point"), 8);
 }
 
 }  // namespace

@@ -184,7 +184,7 @@ TEST_F(PuzzleFamiliesTest, PressSequencesCheckedAfterEachPress) {
         std::vector<int> presses;
         int successes, failures;
     };
-    const LockShape box6{"BoxInputSt06", 5, "UP_st6_up_uta_box2_input", "push_btn", "ngevent"};
+    const LockShape box6{"BoxInputSt06", 4, "UP_st6_up_uta_box2_input", "push_btn", "ngevent"};
     const LockShape jomae{"JomaeInputSt07", 5, "UP_st7_jyomae_zoom", "push_btn", "errorevent"};
     const LockShape screen{"ScreenInputSt08", 5, "elsewhere", "btns", ""};
     const std::vector<Case> cases = {
@@ -242,7 +242,7 @@ TEST_F(PuzzleFamiliesTest, TheRowComesBackOnTimeAfterAPressAndAFailedAttempt) {
 }
 
 TEST_F(PuzzleFamiliesTest, AHeldSolutionOpensOnlyInItsOwnView) {
-    auto* lock = Load<PressSequenceInput>({"BoxInputSt06", 5, "UP_st6_up_uta_box2_input", "push_btn", "ngevent"});
+    auto* lock = Load<PressSequenceInput>({"BoxInputSt06", 4, "UP_st6_up_uta_box2_input", "push_btn", "ngevent"});
     auto* zoom = engine.Scenes().Find("Zoom")->GetComponent<UpscreenManager>();
     for (const int press : {4, 3, 1, 2}) {
         lock->OnBtn(press);

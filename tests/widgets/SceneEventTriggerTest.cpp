@@ -91,7 +91,8 @@ TEST_F(SceneEventTriggerTest, ACoverInFrontTakesTheTapFromTheRelay) {
     const PlayResult r = driver.Execute("tap-op Pressed");
     EXPECT_FALSE(r);
     EXPECT_NE(r.message.find("drawer is covered by Cover"), std::string::npos) << r.message;
-    ASSERT_TRUE(driver.Tap("drawer"));
+    EXPECT_NE(driver.Tap("drawer").message.find("drawer is covered by Cover"), std::string::npos);
+    driver.TapAt(PointOf("drawer"));
     EXPECT_EQ(Calls("Pressed"), 0);
     EXPECT_EQ(Calls("Released"), 0);
 }

@@ -38,7 +38,12 @@ SceneObject* ScreenManager::ScreenAt(int index) const {
 }
 
 void ScreenManager::InitScreen() {
-    if (SceneObject* first = ScreenAt(0)) {
+    // A stage that starts past screen 0 leaves the screens it does not have empty; the first
+    // screen it has gives the centre.
+    SceneObject* first = nullptr;
+    for (SceneObject* s : screen_set)
+        if (!first && s) first = s;
+    if (first) {
         center_pos = first->position;
     } else {
         platform::Debug::LogError("ScreenManager on " + Object()->Path() + " has no screens; nothing will show");

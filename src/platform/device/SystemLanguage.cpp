@@ -6,7 +6,7 @@
 namespace hoshi::platform {
 namespace {
 
-std::optional<std::string> g_override;
+std::optional<std::string> g_language;
 
 struct LanguageCode {
     std::string_view code;  // ISO 639-1, and the old codes some systems still use
@@ -38,7 +38,7 @@ std::string_view FirstSetVariable() {
 
 }  // namespace
 
-std::string SystemLanguage::Name() { return g_override ? *g_override : FromEnvironment(); }
+std::string SystemLanguage::Name() { return g_language ? *g_language : FromEnvironment(); }
 
 std::string SystemLanguage::FromEnvironment() {
     std::string_view value = FirstSetVariable();
@@ -53,6 +53,6 @@ std::string SystemLanguage::FromLocale(std::string_view locale) {
     return "Unknown";
 }
 
-void SystemLanguage::SetOverride(std::optional<std::string> name) { g_override = std::move(name); }
+void SystemLanguage::SetOverride(std::optional<std::string> name) { g_language = std::move(name); }
 
 }  // namespace hoshi::platform

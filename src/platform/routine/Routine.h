@@ -85,6 +85,9 @@ struct Routine::ChildAwaiter {
 // Waits `seconds` of scene time: resumes on the first frame at or after the deadline, never in
 // the frame the wait began.
 struct WaitSeconds {
+    // A constructor, so that WaitSeconds(t) compiles on clang too (it lacks C++20's
+    // parenthesised aggregates).
+    explicit WaitSeconds(float s) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const;
@@ -108,6 +111,7 @@ struct EndOfFrame {
 // Resumes on the first routine step, in a later frame, in which `ready()` returns true.
 // The building block for waits on outside things (an HTTP request, a flag).
 struct WaitUntil {
+    explicit WaitUntil(std::function<bool()> r) : ready(std::move(r)) {}
     std::function<bool()> ready;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const;

@@ -18,7 +18,7 @@ struct FolderState {
     std::filesystem::path assets;
 };
 
-FolderState& State() {
+FolderState& Paths() {
     static FolderState state;
     return state;
 }
@@ -54,33 +54,33 @@ std::filesystem::path Created(std::filesystem::path& chosen, const char* variabl
 }  // namespace
 
 std::filesystem::path Folders::Data() {
-    std::lock_guard lock(State().mutex);
-    return Created(State().data, "XDG_DATA_HOME", ".local/share");
+    std::lock_guard lock(Paths().mutex);
+    return Created(Paths().data, "XDG_DATA_HOME", ".local/share");
 }
 
 std::filesystem::path Folders::Cache() {
-    std::lock_guard lock(State().mutex);
-    return Created(State().cache, "XDG_CACHE_HOME", ".cache");
+    std::lock_guard lock(Paths().mutex);
+    return Created(Paths().cache, "XDG_CACHE_HOME", ".cache");
 }
 
 std::filesystem::path Folders::Assets() {
-    std::lock_guard lock(State().mutex);
-    return State().assets.empty() ? std::filesystem::path("content") : State().assets;
+    std::lock_guard lock(Paths().mutex);
+    return Paths().assets.empty() ? std::filesystem::path("content") : Paths().assets;
 }
 
 void Folders::SetData(const std::filesystem::path& folder) {
-    std::lock_guard lock(State().mutex);
-    State().data = folder;
+    std::lock_guard lock(Paths().mutex);
+    Paths().data = folder;
 }
 
 void Folders::SetCache(const std::filesystem::path& folder) {
-    std::lock_guard lock(State().mutex);
-    State().cache = folder;
+    std::lock_guard lock(Paths().mutex);
+    Paths().cache = folder;
 }
 
 void Folders::SetAssets(const std::filesystem::path& folder) {
-    std::lock_guard lock(State().mutex);
-    State().assets = folder;
+    std::lock_guard lock(Paths().mutex);
+    Paths().assets = folder;
 }
 
 }  // namespace hoshi::platform

@@ -2,7 +2,8 @@
 
 namespace hoshi {
 
-BoxInputSt06::BoxInputSt06() : PressSequenceInput({.answers = {4, 3, 1, 2}, .prefill = 1, .zoom_view = "UP_st6_up_uta_box2_input", .error_cue = "error"}) {}
+BoxInputSt06::BoxInputSt06() : PressSequenceInput({.answers = {4, 3, 1, 2}, .prefill = 1, .zoom_view = "UP_st6_up_uta_box2_input",
+                                                   .first_number = 1, .error_cue = "error"}) {}
 
 void BoxInputSt06::Describe(platform::TypeBuilder<BoxInputSt06>& t) {
     t.base<PressSequenceInput>();

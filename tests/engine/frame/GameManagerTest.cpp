@@ -18,6 +18,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Widget.h"
 #include "stages/stage00/Manager00.h"
+#include "support/ScopedPort.h"
 
 namespace hoshi::test {
 namespace {
@@ -56,7 +57,10 @@ protected:
     UI_Toolbar& Tool() { return *Ui().tool; }
     bool ScreenBlockerShown() { return Shown("StageFrame/ScreenBlocker"); }
     // A tap on an object of the stage, through the real routing.
-    void TapOn(const std::string& path) { ASSERT_TRUE(driver.Tap(path)) << path; }
+    void TapOn(const std::string& path) {
+        const PlayResult r = driver.Tap(path);
+        ASSERT_TRUE(r) << r.message;
+    }
     void TapOp(const std::string& op) {
         PlayResult r = driver.TapOp(op, nullptr);
         ASSERT_TRUE(r) << op << ": " << r.message;
@@ -189,7 +193,9 @@ TEST_F(GameManagerTest, TapsDoNothingUntilTheStartHasFadedTheToolbarIn) {
     driver.SetSettle(0);
     const std::string desk = "Screens/Screen_00/UP_Scr00_desk";
     engine.RunFor(1.5);
-    TapOn(desk);
+    // The fade-in stands in front, and a tap there through the real routing opens nothing.
+    EXPECT_EQ(driver.Tap(desk).message, desk + " is covered by StageFrame/UI Root/Fade at (-60, -260)");
+    driver.TapAt(*PlayDriver::TapPoint(*Path(desk)));
     EXPECT_EQ(Ups().now_up(), "");
 
     engine.RunFor(2.8);  // the fade-in is over, the toolbar still fading in
@@ -388,7 +394,7 @@ TEST_F(GameManagerTest, PauseHoldsTheSoundOnlyWhileAdvertsAreOn) {
                           {"Stage01", true, false, true},  {"Stage01", false, true, false},
                           {"Stage00", true, true, true}};
     FakeAdSwitch ads;
-    AdUtilityPort::Install(&ads);
+    const ScopedPort<AdUtilityPort> installed(&ads);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + (c.ads_at_pause ? " on" : " off") + (c.ads_at_resume ? "/on" : "/off"));
         LoadTestStage(c.scene);
@@ -403,7 +409,6 @@ TEST_F(GameManagerTest, PauseHoldsTheSoundOnlyWhileAdvertsAreOn) {
         EXPECT_EQ(std::count(calls.begin(), calls.end(), "resume 16"), c.held ? 1 : 0);
         audio->StopMusic(0);
     }
-    AdUtilityPort::Install(nullptr);
 }
 
 }  // namespace
