@@ -28,8 +28,8 @@
 #include "engine/items/ItemBag.h"
 #include "engine/items/ItemData.h"
 #include "engine/items/ItemManager.h"
-#include "engine/items/ItemViewMirror.h"
 #include "engine/items/ItemSetting.h"
+#include "engine/items/ItemViewMirror.h"
 #include "engine/panels/BtnManager.h"
 #include "engine/panels/ClearManager.h"
 #include "engine/panels/UI_BackLog.h"
@@ -92,6 +92,7 @@
 #include "stages/stage04/LockerInputSt04.h"
 #include "stages/stage04/Manager04.h"
 #include "stages/stage05/BookInputSt05.h"
+#include "stages/stage05/Manager05.h"
 #include "stages/stage05/ShelfInputSt05.h"
 #include "stages/stage05/St05PassInput.h"
 #include "stages/stage06/BoxInputSt06.h"
@@ -101,6 +102,7 @@
 #include "stages/stage07/St07PassInput.h"
 #include "stages/stage07/TourouInputSt07.h"
 #include "stages/stage08/BoxInputSt08.h"
+#include "stages/stage08/Manager08.h"
 #include "stages/stage08/ScreenInputSt08.h"
 #include "widgets/BaseObject.h"
 #include "widgets/CameraRange.h"
@@ -313,6 +315,13 @@ void RegisterAllTypes() {
     r.Add<Manager04::St04TweenObj>("Manager04.St04TweenObj");
     r.Add<Manager04>("Manager04");
 
+    // Stage 5 (its three locks are registered with the other members of the families).
+    r.Add<Manager05::St05Obj>("Manager05.St05Obj");
+    r.Add<Manager05::St05UpObj>("Manager05.St05UpObj");
+    r.Add<Manager05::St05ColObj>("Manager05.St05ColObj");
+    r.Add<Manager05::St05TweenObj>("Manager05.St05TweenObj");
+    r.Add<Manager05>("Manager05");
+
     // Stage 6 (its lock, BoxInputSt06, is with the families above).
     r.Add<Manager06::St06Obj>("Manager06.St06Obj");
     r.Add<Manager06::St06UpObj>("Manager06.St06UpObj");
@@ -326,6 +335,12 @@ void RegisterAllTypes() {
     r.Add<Manager07::St07ColObj>("Manager07.St07ColObj");
     r.Add<Manager07::St07TweenObj>("Manager07.St07TweenObj");
     r.Add<Manager07>("Manager07");
+    // Stage 8.
+    r.Add<Manager08::St08Obj>("Manager08.St08Obj");
+    r.Add<Manager08::St08UpObj>("Manager08.St08UpObj");
+    r.Add<Manager08::St08ColObj>("Manager08.St08ColObj");
+    r.Add<Manager08::St08TweenObj>("Manager08.St08TweenObj");
+    r.Add<Manager08>("Manager08");
 
     // Puzzle widgets: keypads and keyboards, toggles and rotating parts, gestures, and the
     // gallery that shows them.

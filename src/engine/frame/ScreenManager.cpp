@@ -1,5 +1,7 @@
 #include "engine/frame/ScreenManager.h"
 
+#include <algorithm>
+
 #include "platform/log/Debug.h"
 #include "platform/scene/SceneObject.h"
 
@@ -37,14 +39,14 @@ SceneObject* ScreenManager::ScreenAt(int index) const {
     return screen_set[index];
 }
 
+// Screens are listed by number, so a stage that starts past screen 0 leaves the first places
+// empty: the centre is where the first listed screen stands.
 void ScreenManager::InitScreen() {
     // A stage that starts past screen 0 leaves the screens it does not have empty; the first
     // screen it has gives the centre.
-    SceneObject* first = nullptr;
-    for (SceneObject* s : screen_set)
-        if (!first && s) first = s;
-    if (first) {
-        center_pos = first->position;
+    const auto first = std::find_if(screen_set.begin(), screen_set.end(), [](SceneObject* s) { return s != nullptr; });
+    if (first != screen_set.end()) {
+        center_pos = (*first)->position;
     } else {
         platform::Debug::LogError("ScreenManager on " + Object()->Path() + " has no screens; nothing will show");
     }
