@@ -93,6 +93,7 @@
 #include "stages/stage03/Manager03.h"
 #include "stages/stage04/BucketInputSt04.h"
 #include "stages/stage04/LockerInputSt04.h"
+#include "stages/stage04/Manager04.h"
 #include "stages/stage05/BookInputSt05.h"
 #include "stages/stage05/Manager05.h"
 #include "stages/stage05/ShelfInputSt05.h"
@@ -313,6 +314,13 @@ void RegisterAllTypes() {
     r.Add<Manager02::St02ColObj>("Manager02.St02ColObj");
     r.Add<Manager02::St02TweenObj>("Manager02.St02TweenObj");
     r.Add<Manager02>("Manager02");
+
+    // Stage 4 (its two dial locks are with the families above).
+    r.Add<Manager04::St04Obj>("Manager04.St04Obj");
+    r.Add<Manager04::St04UpObj>("Manager04.St04UpObj");
+    r.Add<Manager04::St04ColObj>("Manager04.St04ColObj");
+    r.Add<Manager04::St04TweenObj>("Manager04.St04TweenObj");
+    r.Add<Manager04>("Manager04");
 
     // Stage 5 (its three locks are registered with the other members of the families).
     r.Add<Manager05::St05Obj>("Manager05.St05Obj");
