@@ -278,7 +278,7 @@ TEST_F(Manager04Test, TheFlowerBedWantsTheReadyScoop) {
 // and starts the clear, after which the door takes no more taps.
 TEST_F(Manager04Test, TheLibraryKeyOpensTheDoorAndOneCloseTapClears) {
     stage->OnUpCommon("UP_scr02_library_door");
-    for (const std::string hand : {std::string(), kScoop}) {
+    for (const std::string& hand : {std::string(), std::string(kScoop)}) {
         SCOPED_TRACE(hand.empty() ? "nothing in hand" : hand);
         if (!hand.empty()) HoldItem(hand);
         Game().LibraryDoorKey();
