@@ -39,6 +39,13 @@ void StartStageMusic() {
     SoundManager::Instance().playBGM(std::string(kStageMusic));
 }
 
+platform::Routine OpenStage(GameEngine& game, int stage, const std::string& view) {
+    co_await platform::WaitSeconds(0.01f);
+    StartStageMusic();
+    game.UpscreenShow(view, "upscreen", false);
+    game.TextShow(StageOpeningEvent(stage), 0, true);
+}
+
 platform::Routine ClearAfter(GameEngine& game, float seconds) {
     co_await platform::WaitSeconds(seconds);
     co_await game.StageClear();

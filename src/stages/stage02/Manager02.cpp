@@ -97,10 +97,7 @@ Routine Manager02::StartAsync() {
         SetShown(tool->move.btn_center, false);
         SetShown(tool->move.btn_damy_center, true);
     }
-    co_await WaitSeconds(0.01f);
-    StartStageMusic();
-    UpscreenShow(kTextView, "upscreen", false);
-    TextShow(StageOpeningEvent(kStage), 0, true);
+    co_await OpenStage(*this, kStage, kTextView);
 }
 
 void Manager02::Gimmic(SceneObject* obj3d, SceneObject* obj2d) {
