@@ -50,6 +50,8 @@ Routine NormalEndManager::StartAsync() {
     line_url = platform::Settings::GetString("social.line");
     if (UI_Toolbar* tool = Tool("the normal ending's toolbar")) {
         SetShown(tool->top.obj, false);
+        // A story scene's start fades no bar in, and the talk's frame is in the bottom one.
+        SetShown(tool->bottom.obj, true);
         SetShown(tool->action.obj, true);
         SetShown(tool->move.obj, false);
     }

@@ -56,12 +56,12 @@ TEST_F(NormalEndManagerTest, SectionsInOrderThenTheResult) {
     EXPECT_EQ(End().necnt, 4);
     engine.RunFor(3.5);
     EXPECT_FALSE(Shown("StageFrame/UpScreen/Common/Up_Text/girln02"));
-    EXPECT_TRUE(Shown("StageFrame/UpScreen/Common/Up_Text/BlackBackBtn"));
+    EXPECT_TRUE(Shown("Screens/Screen_00/BlackBackBtn"));
     for (int press = 1; press <= 2; ++press) {
         End().OnBlackBackBtn();
-        EXPECT_FALSE(Shown("StageFrame/UpScreen/Common/Up_Text/BlackBackBtn"));
+        EXPECT_FALSE(Shown("Screens/Screen_00/BlackBackBtn"));
         engine.RunFor(2.3);
-        EXPECT_TRUE(Shown("StageFrame/UpScreen/Common/Up_Text/BlackBackBtn"));
+        EXPECT_TRUE(Shown("Screens/Screen_00/BlackBackBtn"));
     }
     End().OnBlackBackBtn();
     engine.RunFor(3.6);
@@ -78,14 +78,14 @@ TEST_F(NormalEndManagerTest, SectionsInOrderThenTheResult) {
     End().BackBtnAction();  // from here only the button moves the ending on
     EXPECT_EQ(End().necnt, 6);
     engine.RunFor(7.0);
-    EXPECT_TRUE(Shown("StageFrame/UpScreen/Common/Up_Text/BlackBackBtn"));
+    EXPECT_TRUE(Shown("Screens/Screen_00/BlackBackBtn"));
     End().OnBlackBackBtn();
     EXPECT_FLOAT_EQ(End().label05->duration, 1.0f);
-    EXPECT_FALSE(Shown("StageFrame/UpScreen/Common/Up_Text/Result"));
+    EXPECT_FALSE(Shown("Screens/Screen_00/Result"));
     engine.RunFor(5.5);
-    EXPECT_TRUE(Shown("StageFrame/UpScreen/Common/Up_Text/Result"));
-    EXPECT_TRUE(Shown("StageFrame/UpScreen/Common/Up_Text/NeObj"));
-    EXPECT_FALSE(Shown("StageFrame/UpScreen/Common/Up_Text/Black"));
+    EXPECT_TRUE(Shown("Screens/Screen_00/Result"));
+    EXPECT_TRUE(Shown("Screens/Screen_00/NeObj"));
+    EXPECT_FALSE(Shown("Screens/Screen_00/Black"));
 }
 
 }  // namespace
