@@ -41,4 +41,10 @@ void StartStageMusic();
 // The end of a closing sequence: waits `seconds`, then runs the stage-clear routine.
 platform::Routine ClearAfter(GameEngine& game, float seconds);
 
+// A scripted step that now waits for the player's close tap. The frame's all-blocker lies over
+// the toolbar, so "keep the blocker up and show the action button" would leave a close button
+// that takes no tap: the action group is shown, the top bar stays hidden and the all-blocker
+// comes down instead (the dialogue's own blocker still covers the views).
+void WaitForCloseTap(GameEngine& game);
+
 }  // namespace hoshi

@@ -234,18 +234,8 @@ void Manager02::NankinInputCleaar() {
     SetShown(st02up.scr01_nankin_chean_u, false);
     SoundManager::Instance().playSE("jyoumae");
     UpEventStop(true);
-    WaitForCloseTap();
+    WaitForCloseTap(*this);
     TextShow(std::string(kCommonRemarks), kLineLockOpened, true);
-}
-
-// The frame's all-blocker lies over the toolbar, so the action button it shows would take no
-// tap while the blocker is up: the blocker comes down and the top bar stays hidden instead.
-void Manager02::WaitForCloseTap() {
-    if (UI_Toolbar* tool = ui ? ui->tool : nullptr) {
-        SetShown(tool->action.obj, true);
-        SetShown(tool->top.obj, false);
-    }
-    if (up_screen) SetShown(up_screen->allblocker, false);
 }
 
 Routine Manager02::OpenTheDoor() {
@@ -255,7 +245,7 @@ Routine Manager02::OpenTheDoor() {
     SoundManager::Instance().playSE("genkan");
     co_await WaitSeconds(1.5f);
     TextShow(StageRemarksEvent(kStage), kLineDoorOpen, true);
-    WaitForCloseTap();
+    WaitForCloseTap(*this);
 }
 
 // One closing step per back or close tap. The door's routine raises endcnt from 2 to 3 in its
