@@ -70,6 +70,9 @@
 #include "platform/ui/Widget.h"
 #include "scenes/KelPackage_.h"
 #include "scenes/OpeningManager.h"
+#include "scenes/NormalEndManager.h"
+#include "scenes/OsusumePack.h"
+#include "scenes/Result.h"
 #include "scenes/Openning.h"
 #include "scenes/SelectManager.h"
 #include "scenes/TitleAmbience.h"
@@ -380,6 +383,11 @@ void RegisterAllTypes() {
     r.Add<Openning>("Openning");
     r.Add<OpeningManager>("OpeningManager");
     r.Add<SelectManager>("SelectManager");
+
+    // The endings, the result and the recommendations panel.
+    r.Add<NormalEndManager>("NormalEndManager");
+    r.Add<OsusumePack>("OsusumePack");
+    r.Add<Result>("Result");
 
     // Stage 3.
     r.Add<Manager03::St03Obj>("Manager03.St03Obj");
