@@ -36,11 +36,13 @@
 #include "engine/panels/UI_Clear.h"
 #include "engine/panels/UI_Fade.h"
 #include "engine/panels/UI_Hint.h"
+#include "engine/panels/UI_MagicBook.h"
 #include "engine/panels/UI_Joint.h"
 #include "engine/panels/UI_Menu.h"
 #include "engine/panels/UI_Toolbar.h"
 #include "engine/panels/UIManager.h"
 #include "engine/ports/HintTextPort.h"
+#include "hints/HintTextDL.h"
 #include "net/AppliDataTransmission.h"
 #include "net/DataTransmission.h"
 #include "net/InstallCheck.h"
@@ -72,6 +74,9 @@
 #include "scenes/Ending2.h"
 #include "scenes/Ending3.h"
 #include "scenes/LabelEnding.h"
+#include "scenes/NormalEndManager.h"
+#include "scenes/OsusumePack.h"
+#include "scenes/Result.h"
 #include "scenes/Openning.h"
 #include "scenes/SelectManager.h"
 #include "scenes/StoryDialogue.h"
@@ -93,8 +98,10 @@
 #include "stages/stage02/InputSt02.h"
 #include "stages/stage02/Manager02.h"
 #include "stages/stage03/BoxInputSt03.h"
+#include "stages/stage03/Manager03.h"
 #include "stages/stage04/BucketInputSt04.h"
 #include "stages/stage04/LockerInputSt04.h"
+#include "stages/stage04/Manager04.h"
 #include "stages/stage05/BookInputSt05.h"
 #include "stages/stage05/Manager05.h"
 #include "stages/stage05/ShelfInputSt05.h"
@@ -245,6 +252,10 @@ void RegisterAllTypes() {
     r.Add<HintTextPort>("HintTextPort");
     r.Add<NoHintTexts>("NoHintTexts");
 
+    // Hints and the picture book.
+    r.Add<HintTextDL>("HintTextDL");
+    r.Add<UI_MagicBook>("UI_MagicBook");
+
     // Items.
     r.Add<ItemData>("ItemData");
     r.Add<ItemSetting>("ItemSetting");
@@ -312,6 +323,13 @@ void RegisterAllTypes() {
     r.Add<Manager02::St02TweenObj>("Manager02.St02TweenObj");
     r.Add<Manager02>("Manager02");
 
+    // Stage 4 (its two dial locks are with the families above).
+    r.Add<Manager04::St04Obj>("Manager04.St04Obj");
+    r.Add<Manager04::St04UpObj>("Manager04.St04UpObj");
+    r.Add<Manager04::St04ColObj>("Manager04.St04ColObj");
+    r.Add<Manager04::St04TweenObj>("Manager04.St04TweenObj");
+    r.Add<Manager04>("Manager04");
+
     // Stage 5 (its three locks are registered with the other members of the families).
     r.Add<Manager05::St05Obj>("Manager05.St05Obj");
     r.Add<Manager05::St05UpObj>("Manager05.St05UpObj");
@@ -371,12 +389,25 @@ void RegisterAllTypes() {
     r.Add<Openning>("Openning");
     r.Add<OpeningManager>("OpeningManager");
     r.Add<SelectManager>("SelectManager");
-    // The endings.
+
+    // The closing ending and the label endings.
     r.Add<Ending::EdObj>("Ending.EdObj");
     r.Add<Ending>("Ending");
     r.Add<LabelEnding>("LabelEnding");
     r.Add<Ending2>("Ending2");
     r.Add<Ending3>("Ending3");
+
+    // The endings, the result and the recommendations panel.
+    r.Add<NormalEndManager>("NormalEndManager");
+    r.Add<OsusumePack>("OsusumePack");
+    r.Add<Result>("Result");
+
+    // Stage 3.
+    r.Add<Manager03::St03Obj>("Manager03.St03Obj");
+    r.Add<Manager03::St03UpObj>("Manager03.St03UpObj");
+    r.Add<Manager03::St03ColObj>("Manager03.St03ColObj");
+    r.Add<Manager03::St03TweenObj>("Manager03.St03TweenObj");
+    r.Add<Manager03>("Manager03");
 }
 
 }  // namespace hoshi

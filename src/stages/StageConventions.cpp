@@ -1,7 +1,11 @@
 #include "stages/StageConventions.h"
 
 #include "engine/frame/GameEngine.h"
+#include "engine/frame/Shown.h"
+#include "engine/frame/UpscreenManager.h"
 #include "engine/items/ItemManager.h"
+#include "engine/panels/UIManager.h"
+#include "engine/panels/UI_Toolbar.h"
 #include "sound/SoundManager.h"
 #include "platform/scene/SceneObject.h"
 
@@ -35,9 +39,24 @@ void StartStageMusic() {
     SoundManager::Instance().playBGM(std::string(kStageMusic));
 }
 
+platform::Routine OpenStage(GameEngine& game, int stage, const std::string& view) {
+    co_await platform::WaitSeconds(0.01f);
+    StartStageMusic();
+    game.UpscreenShow(view, "upscreen", false);
+    game.TextShow(StageOpeningEvent(stage), 0, true);
+}
+
 platform::Routine ClearAfter(GameEngine& game, float seconds) {
     co_await platform::WaitSeconds(seconds);
     co_await game.StageClear();
+}
+
+void WaitForCloseTap(GameEngine& game) {
+    if (UI_Toolbar* tool = game.ui ? game.ui->tool : nullptr) {
+        SetShown(tool->action.obj, true);
+        SetShown(tool->top.obj, false);
+    }
+    if (game.up_screen) SetShown(game.up_screen->allblocker, false);
 }
 
 }  // namespace hoshi

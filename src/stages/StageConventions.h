@@ -38,7 +38,18 @@ bool BackOutOfZoomLevel(int& counter);
 inline constexpr std::string_view kStageMusic = "bgm_main";
 void StartStageMusic();
 
+// The opening every stage shares once its start routine has set the toolbar up: 0.01 s later
+// the stage music, then the opening remark "ステージNN開始" over the zoom view `view` (the
+// text view "Up_Text" in every stage but the last).
+platform::Routine OpenStage(GameEngine& game, int stage, const std::string& view);
+
 // The end of a closing sequence: waits `seconds`, then runs the stage-clear routine.
 platform::Routine ClearAfter(GameEngine& game, float seconds);
+
+// A scripted step that now waits for the player's close tap. The frame's all-blocker lies over
+// the toolbar, so "keep the blocker up and show the action button" would leave a close button
+// that takes no tap: the action group is shown, the top bar stays hidden and the all-blocker
+// comes down instead (the dialogue's own blocker still covers the views).
+void WaitForCloseTap(GameEngine& game);
 
 }  // namespace hoshi

@@ -8,15 +8,18 @@
 
 namespace hoshi::test {
 
-// Video adverts a test scripts: whether an interstitial is ready, and how many were shown.
+// Video adverts a test scripts: whether an interstitial or a rewarded video is ready, and how
+// many were shown. Results are raised by the test (onRewardHandler.Raise), from any thread.
 struct FakeVideoAds : VideoAdsPort {
     bool interstitial_ready = false;
     int interstitial_shows = 0;
+    bool reward_ready = false;
+    int reward_shows = 0;
 
     bool isAvailable_Interstitial() override { return interstitial_ready; }
     void InterstitialShow() override { ++interstitial_shows; }
-    bool isAvailable_Reward() override { return false; }
-    void RewardShow() override {}
+    bool isAvailable_Reward() override { return reward_ready; }
+    void RewardShow() override { ++reward_shows; }
 };
 
 // Banners that record each call by name.

@@ -55,5 +55,29 @@ TEST_F(PortsTest, AnInstalledServiceReplacesTheStandInUntilItGoes) {
     EXPECT_EQ(&AdBannerPort::Current(), &AdBannerPort::StandIn());
 }
 
+// Until the ad network exists, a play script makes the stand-in's rewarded video available and
+// says how its show ends; back to none afterwards.
+TEST_F(PortsTest, TheVideoStandInGrantsWhatTheScriptAsksFor) {
+    using Show = VideoAdsPort::StandInShow;
+    VideoAdsPort& ads = VideoAdsPort::StandIn();
+    std::vector<std::string> heard;
+    auto listener = ads.onRewardHandler.Add([&](VideoAdsPort&, REWARD_RESULT r) { heard.push_back(ResultName(r)); });
+    EXPECT_FALSE(ads.isAvailable_Reward());
+    ads.RewardShow();
+    EXPECT_TRUE(heard.empty()) << "nothing to show, nothing reported";
+    const std::pair<Show, std::vector<std::string>> cases[] = {
+        {Show::Reward, {"SUCESS"}}, {Show::Close, {}}, {Show::Fail, {"FAILED"}}};
+    for (const auto& [show, expected] : cases) {
+        heard.clear();
+        VideoAdsPort::ScriptStandIn(true, show);
+        EXPECT_TRUE(ads.isAvailable_Reward());
+        ads.RewardShow();
+        EXPECT_EQ(heard, expected);
+    }
+    VideoAdsPort::ScriptStandIn(false, Show::Reward);
+    EXPECT_FALSE(ads.isAvailable_Reward());
+    EXPECT_FALSE(ads.isAvailable_Interstitial());
+}
+
 }  // namespace
 }  // namespace hoshi::test

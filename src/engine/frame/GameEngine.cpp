@@ -279,7 +279,10 @@ void GameEngine::HintMenuShow() {
     Banner().RectBannerShow();
     ShowScreenBlocker(true);
     if (UpscreenOpen()) ShowUpscreenBlocker(true);
-    if (UI_Hint* hint = Hint("HintMenuShow")) SetShown(hint->obj, true);
+    if (UI_Hint* hint = Hint("HintMenuShow")) {
+        SetShown(hint->obj, true);
+        hint->OnOpen(stage_num);
+    }
     ishint = true;
 }
 

@@ -30,6 +30,7 @@ void UIManager::InitUI(int stage) {
     if (tool) tool->Init();
     if (menu) StartRoutine(menu->StartUp(stage));
     if (joint) StartRoutine(joint->StartUp());
+    if (hint) StartRoutine(hint->StartUp(stage));
     if (fade) fade->Init();
 }
 

@@ -32,8 +32,9 @@ public:
 
     static void Describe(platform::TypeBuilder<UIManager>& t);
 
-    // The toolbar's Init; the start-up routines of the menu and the between-stages panel
-    // (started here, not awaited; the menu shows `stage`); the fade's Init.
+    // The toolbar's Init; the start-up routines of the menu, the between-stages panel and the
+    // hint panel (started here, not awaited; the menu shows `stage`, the hints are read for
+    // it); the fade's Init.
     void InitUI(int stage);
 };
 

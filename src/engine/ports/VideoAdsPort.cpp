@@ -19,17 +19,31 @@ namespace {
 
 class NoVideoAds : public VideoAdsPort {
 public:
+    bool rewarded_available = false;
+    StandInShow show = StandInShow::Reward;
+
     bool isAvailable_Interstitial() override { return false; }
     void InterstitialShow() override {}
-    bool isAvailable_Reward() override { return false; }
-    void RewardShow() override {}
+    bool isAvailable_Reward() override { return rewarded_available; }
+    void RewardShow() override {
+        if (!rewarded_available) return;
+        if (show == StandInShow::Reward) onRewardHandler.Raise(*this, REWARD_RESULT::SUCESS);
+        if (show == StandInShow::Fail) onRewardHandler.Raise(*this, REWARD_RESULT::FAILED);
+    }
 };
+
+NoVideoAds& None() {
+    static NoVideoAds none;
+    return none;
+}
 
 }  // namespace
 
-VideoAdsPort& VideoAdsPort::StandIn() {
-    static NoVideoAds none;
-    return none;
+VideoAdsPort& VideoAdsPort::StandIn() { return None(); }
+
+void VideoAdsPort::ScriptStandIn(bool rewarded_available, StandInShow show) {
+    None().rewarded_available = rewarded_available;
+    None().show = show;
 }
 
 }  // namespace hoshi

@@ -30,8 +30,14 @@ public:
     Signal<VideoAdsPort&, INTERSTITIAL_RESULT> onInterstitialHandler;
     Signal<VideoAdsPort&, REWARD_RESULT> onRewardHandler;
 
-    // A build without adverts: nothing is ever available.
+    // A build without adverts: no interstitial is ever available, and by default no rewarded
+    // video either. Until the ad network exists, a play script can make the stand-in's
+    // rewarded video available (`ads rewarded fill|nofill|reward|close|fail`): its show then
+    // reports SUCESS (reward), nothing (close: closed before the reward) or FAILED (fail) at
+    // once, on the calling thread. Frame thread only.
     static VideoAdsPort& StandIn();
+    enum class StandInShow { Reward, Close, Fail };
+    static void ScriptStandIn(bool rewarded_available, StandInShow show);
 };
 
 }  // namespace hoshi

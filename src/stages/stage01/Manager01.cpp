@@ -91,10 +91,7 @@ Routine Manager01::StartAsync() {
         SetShown(tool->action.obj, true);
         SetShown(tool->move.obj, false);
     }
-    co_await WaitSeconds(0.01f);
-    UpscreenShow(kTextView, "upscreen", false);
-    TextShow(StageOpeningEvent(kStage), 0, true);
-    StartStageMusic();
+    co_await OpenStage(*this, kStage, kTextView);
 }
 
 void Manager01::Gimmic(SceneObject* obj3d, SceneObject* obj2d) {

@@ -97,10 +97,7 @@ Routine Manager02::StartAsync() {
         SetShown(tool->move.btn_center, false);
         SetShown(tool->move.btn_damy_center, true);
     }
-    co_await WaitSeconds(0.01f);
-    StartStageMusic();
-    UpscreenShow(kTextView, "upscreen", false);
-    TextShow(StageOpeningEvent(kStage), 0, true);
+    co_await OpenStage(*this, kStage, kTextView);
 }
 
 void Manager02::Gimmic(SceneObject* obj3d, SceneObject* obj2d) {
@@ -234,18 +231,8 @@ void Manager02::NankinInputCleaar() {
     SetShown(st02up.scr01_nankin_chean_u, false);
     SoundManager::Instance().playSE("jyoumae");
     UpEventStop(true);
-    WaitForCloseTap();
+    WaitForCloseTap(*this);
     TextShow(std::string(kCommonRemarks), kLineLockOpened, true);
-}
-
-// The frame's all-blocker lies over the toolbar, so the action button it shows would take no
-// tap while the blocker is up: the blocker comes down and the top bar stays hidden instead.
-void Manager02::WaitForCloseTap() {
-    if (UI_Toolbar* tool = ui ? ui->tool : nullptr) {
-        SetShown(tool->action.obj, true);
-        SetShown(tool->top.obj, false);
-    }
-    if (up_screen) SetShown(up_screen->allblocker, false);
 }
 
 Routine Manager02::OpenTheDoor() {
@@ -255,7 +242,7 @@ Routine Manager02::OpenTheDoor() {
     SoundManager::Instance().playSE("genkan");
     co_await WaitSeconds(1.5f);
     TextShow(StageRemarksEvent(kStage), kLineDoorOpen, true);
-    WaitForCloseTap();
+    WaitForCloseTap(*this);
 }
 
 // One closing step per back or close tap. The door's routine raises endcnt from 2 to 3 in its

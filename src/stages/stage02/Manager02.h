@@ -71,8 +71,6 @@ private:
     platform::Routine HoldForOneFrame();
     platform::Routine WipeAway(platform::SceneObject* dirt, platform::TweenAlpha* fading, int line_after);
     platform::Routine OpenTheDoor();
-    // The closing sequence waits for a close tap with the rest of the toolbar hidden.
-    void WaitForCloseTap();
     // A remark on a screen goes over the text view, which brings the dialogue's buttons.
     void ScreenRemark(const std::string& event, int line);
 

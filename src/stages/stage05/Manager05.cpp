@@ -156,10 +156,7 @@ Routine Manager05::StartAsync() {
         SetShown(tool->move.obj, true);
         SetShown(tool->top.obj, true);
     }
-    co_await WaitSeconds(0.01f);
-    StartStageMusic();
-    UpscreenShow(kTextView, "upscreen", false);
-    TextShow(StageOpeningEvent(kStage), 0, true);
+    co_await OpenStage(*this, kStage, kTextView);
 }
 
 void Manager05::Gimmic(SceneObject* obj3d, SceneObject* obj2d) {

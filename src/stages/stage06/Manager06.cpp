@@ -81,10 +81,7 @@ Routine Manager06::StartAsync() {
         SetShown(tool->action.obj, true);
         SetShown(tool->move.obj, true);
     }
-    co_await WaitSeconds(0.01f);
-    StartStageMusic();
-    UpscreenShow(kTextView, "upscreen", false);
-    TextShow(StageOpeningEvent(kStage), 0, true);
+    co_await OpenStage(*this, kStage, kTextView);
 }
 
 void Manager06::LocationMove(const std::string& location_name) {

@@ -137,10 +137,7 @@ Routine Manager07::StartAsync() {
         SetShown(tool->move.btn_damy_left, true);
         SetShown(tool->top.obj, true);
     }
-    co_await WaitSeconds(0.01f);
-    StartStageMusic();
-    UpscreenShow(kTextView, "upscreen", false);
-    TextShow(StageOpeningEvent(kStage), 0, true);
+    co_await OpenStage(*this, kStage, kTextView);
 }
 
 void Manager07::StageUpdate() {}

@@ -123,10 +123,7 @@ Routine Manager08::StartAsync() {
         SetShown(tool->move.obj, true);
         SetShown(tool->action.obj, true);
     }
-    co_await WaitSeconds(0.01f);
-    StartStageMusic();
-    UpscreenShow(kHallView, "upscreen", false);
-    TextShow(StageOpeningEvent(kStage), 0, true);
+    co_await OpenStage(*this, kStage, kHallView);
 }
 
 void Manager08::Gimmic(SceneObject* obj3d, SceneObject* obj2d) { GameManager::Gimmic(obj3d, obj2d); }

@@ -206,14 +206,18 @@ TEST_F(GameEngineTextTest, PortraitsShowOnlyWhileTheirSpeakersLineIsUp) {
         EXPECT_EQ(Shown("UI/Chara/Miharu"), std::string(step.left) == "Miharu");
         EXPECT_EQ(Shown("UI/Chara/Aoi"), std::string(step.left) == "Aoi");
         EXPECT_EQ(right->Enabled(), *step.right != 0);
-        if (*step.right) EXPECT_EQ(right->sprite_name, step.right);
+        if (*step.right) {
+            EXPECT_EQ(right->sprite_name, step.right);
+        }
         EXPECT_EQ(center->Enabled(), step.center);
         EXPECT_EQ(TextFrameShown(), step.text_left != 0);
         if (!TextFrameShown()) continue;
         EXPECT_EQ(label->left_anchor.offset, step.text_left);
         EXPECT_EQ(label->right_anchor.offset, step.text_right);
         EXPECT_EQ(text->name_box->ActiveSelf(), step.name != 0);
-        if (step.name != 0) EXPECT_EQ(text->name_box->position.x, step.name * 190.0f);
+        if (step.name != 0) {
+            EXPECT_EQ(text->name_box->position.x, step.name * 190.0f);
+        }
     }
     EXPECT_EQ(label->text, "古い鍵");
 }

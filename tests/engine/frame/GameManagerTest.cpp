@@ -10,6 +10,7 @@
 #include "engine/frame/UpscreenManager.h"
 #include "engine/ports/AdUtilityPort.h"
 #include "engine/ports/HintTextPort.h"
+#include "platform/settings/Folders.h"
 #include "platform/space/BoxCollider.h"
 #include "platform/space/BoxCollider2D.h"
 #include "platform/space/Camera.h"
@@ -374,6 +375,18 @@ TEST_F(GameManagerTest, HintTextInitReadsTheThreeKindsInTurn) {
     EXPECT_EQ(hints->asked, (std::vector<std::string>{"3 hint01", "3 answer", "3 hint02"}));
     EXPECT_EQ(Manager().answer_dl, "text of answer");
     EXPECT_EQ(Manager().hint2_dl, "text of hint02");
+}
+
+// With the frame's own reader and the shipped files, the stage's three texts.
+TEST_F(GameManagerTest, HintTextInitReadsTheShippedTextsThroughTheFramesReader) {
+    platform::Folders::SetAssets(RepoContent());
+    LoadTestStage("Stage02");
+    Manager().StartRoutine(Manager().HintTextInit(2));
+    engine.RunFor(0.1);
+    platform::Folders::SetAssets({});
+    EXPECT_NE(Manager().hint_dl.find("南京錠"), std::string::npos) << Manager().hint_dl;
+    EXPECT_NE(Manager().hint2_dl.find("水道"), std::string::npos) << Manager().hint2_dl;
+    EXPECT_NE(Manager().answer_dl.find("６・３・９"), std::string::npos) << Manager().answer_dl;
 }
 
 struct FakeAdSwitch : AdUtilityPort {

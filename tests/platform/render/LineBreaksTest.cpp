@@ -95,7 +95,9 @@ TEST(LineBreaks, NoShippedLineBreaksAgainstTheRules) {
             const std::vector<std::u32string> lines = Lines(text, width);
             for (std::size_t i = 0; i < lines.size(); ++i) {
                 if (lines[i].empty()) continue;
-                if (i > 0) EXPECT_EQ(no_start.find(lines[i].front()), std::u32string::npos) << text << " at " << width;
+                if (i > 0) {
+                    EXPECT_EQ(no_start.find(lines[i].front()), std::u32string::npos) << text << " at " << width;
+                }
                 if (i + 1 < lines.size()) {
                     EXPECT_EQ(no_end.find(lines[i].back()), std::u32string::npos) << text << " at " << width;
                     EXPECT_FALSE(lines[i].back() == U'…' && lines[i + 1].front() == U'…') << text << " at " << width;

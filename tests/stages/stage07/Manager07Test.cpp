@@ -127,7 +127,9 @@ TEST_F(Manager07Test, OnlyTheWholeOrderOpensTheLock) {
         EXPECT_EQ(Lock().isok, row.opens);
         EXPECT_EQ(Game().EndCount(), row.opens ? 1 : 0);
         EXPECT_EQ(Plays("open_lock"), row.opens ? 1 : 0);
-        if (!row.opens) EXPECT_EQ(Dialogue(), row.failures ? "共通セリフ 4" : "");
+        if (!row.opens) {
+            EXPECT_EQ(Dialogue(), row.failures ? "共通セリフ 4" : "");
+        }
     }
 }
 
@@ -247,7 +249,9 @@ TEST_F(Manager07Test, TheKanaPanelTakesTheBoardsTitleAndNothingWithoutAnAnswer) 
         EXPECT_FALSE(Shown(kPanel));
         EXPECT_EQ(Panel().inputok, row.accepted);
         EXPECT_EQ(Dialogue(), row.accepted ? "ステージ07セリフ 4" : "ステージ07セリフ 8");
-        if (!row.accepted) EXPECT_EQ(Panel().text->text, "") << "a wrong title is wiped";
+        if (!row.accepted) {
+            EXPECT_EQ(Panel().text->text, "") << "a wrong title is wiped";
+        }
         stage->TextClose();
         Back();
         EXPECT_EQ(InBar("item_book_sci1"), row.accepted);
