@@ -197,7 +197,9 @@ TEST_F(LabelEndingTest, ShortLabelListsEndTheirPassInsteadOfReadingPastThem) {
         EXPECT_EQ(Le().edmode, 2) << "the narration ends after its last line";
         Next();
         EXPECT_EQ(Le().edmode, 3) << "an empty second dialogue ends at its first tap";
-        if (c.skipped) EXPECT_TRUE(log.Contains(c.skipped));
+        if (c.skipped) {
+            EXPECT_TRUE(log.Contains(c.skipped));
+        }
         engine.RunFor(7.1);
         EXPECT_TRUE(Shown("UI Root/Result/Contents"));
         EXPECT_FALSE(Shown("UI Root/Block"));
