@@ -52,8 +52,11 @@ platform::TweenAlpha* Ending::Teacher(int index) {
     return nullptr;
 }
 
+// Read here, not in the start routine: a settings read assigned inside the coroutine's first
+// step trips UBSan's reference check under GCC 12.
+void Ending::Awake() { line_url = MainController::LINE_URL(); }
+
 Routine Ending::StartAsync() {
-    line_url = MainController::LINE_URL();
     co_await WaitSeconds{0.5f};
     SoundManager::Instance().playBGM("sunflower");
     Play(WhiteWaoos, true, "WhiteWaoos");

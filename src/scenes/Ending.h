@@ -54,6 +54,7 @@ public:
 
     static void Describe(platform::TypeBuilder<Ending>& t);
 
+    void Awake() override;
     platform::Routine StartAsync() override;
 
     void OnBtn();

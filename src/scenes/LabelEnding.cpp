@@ -59,6 +59,9 @@ void LabelEnding::Describe(platform::TypeBuilder<LabelEnding>& t) {
 }
 
 void LabelEnding::Awake() {
+    // Read here, not in the start routine: a settings read assigned inside the coroutine's
+    // first step trips UBSan's reference check under GCC 12.
+    line_url = MainController::LINE_URL();
     if (!fade) {
         Debug::LogWarning("the ending on " + Object()->Path() + " has no fade: it shows without its fades");
         return;
@@ -141,7 +144,6 @@ Routine LabelEnding::TypeLine(const std::vector<SceneObject*>& list, int index, 
 }
 
 Routine LabelEnding::StartAsync() {
-    line_url = MainController::LINE_URL();
     co_await WaitSeconds{0.5f};
     if (fade) co_await fade->FadeIn(3.0f);
     SoundManager::Instance().playBGM(variant_.music);
