@@ -18,7 +18,7 @@ GameRun RunScene(const TestContent& data, const std::string& scene, const char* 
 // through the real hit tests.
 TEST(EndingsPlayTest, NormalEndToItsResultThenTheTitle) {
     TestContent data;
-    const GameRun run = RunScene(data, "NormalEnd", "normal_end.play");
+    const GameRun run = RunScene(data, "NormalEndStory", "normal_end.play");
     ASSERT_EQ(run.exit_code, 0) << run.output;
 }
 
