@@ -6,6 +6,8 @@
 #include "engine/dialogue/UI_Text.h"
 #include "engine/frame/UpscreenManager.h"
 #include "engine/panels/UIManager.h"
+#include "platform/device/UrlOpener.h"
+#include "platform/settings/Settings.h"
 #include "platform/ui/TweenAlpha.h"
 #include "scenes/TrueEndManager.h"
 
@@ -112,6 +114,17 @@ TEST_F(TrueEndManagerTest, SectionsInOrderThenTheResult) {
     EXPECT_TRUE(Screen("UIBlocker"));
     engine.RunFor(0.3);
     EXPECT_FALSE(Screen("UIBlocker"));
+}
+
+// The result panel's friend link opens the page of the setting, read by the first frame.
+TEST_F(TrueEndManagerTest, TheFriendLinkOpensTheSetting) {
+    Settings::Set("social.line", "https://social.example.invalid/line/true");
+    UrlOpener::ClearRecorded();
+    RunStart();
+    End().OnLineFriends();
+    ASSERT_EQ(UrlOpener::Recorded().size(), 1u);
+    EXPECT_EQ(UrlOpener::Recorded()[0], "https://social.example.invalid/line/true");
+    UrlOpener::ClearRecorded();
 }
 
 }  // namespace
