@@ -74,9 +74,15 @@
 #include "scenes/Ending2.h"
 #include "scenes/Ending3.h"
 #include "scenes/LabelEnding.h"
+#include "scenes/CardEnding.h"
+#include "scenes/HalfEnd.h"
+#include "scenes/NormalEnd.h"
 #include "scenes/NormalEndManager.h"
 #include "scenes/OsusumePack.h"
 #include "scenes/Result.h"
+#include "scenes/StoryEndManager.h"
+#include "scenes/TrueEnd.h"
+#include "scenes/TrueEndManager.h"
 #include "scenes/Openning.h"
 #include "scenes/SelectManager.h"
 #include "scenes/StoryDialogue.h"
@@ -398,7 +404,13 @@ void RegisterAllTypes() {
     r.Add<Ending3>("Ending3");
 
     // The endings, the result and the recommendations panel.
+    r.Add<StoryEndManager>("StoryEndManager");
     r.Add<NormalEndManager>("NormalEndManager");
+    r.Add<TrueEndManager>("TrueEndManager");
+    r.Add<CardEnding>("CardEnding");
+    r.Add<NormalEnd>("NormalEnd");
+    r.Add<TrueEnd>("TrueEnd");
+    r.Add<HalfEnd>("HalfEnd");
     r.Add<OsusumePack>("OsusumePack");
     r.Add<Result>("Result");
 
