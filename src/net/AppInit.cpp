@@ -3,6 +3,7 @@
 #include "core/PrefKeys.h"
 #include "engine/frame/Constans.h"
 #include "net/MainController.h"
+#include "platform/core/Time.h"
 #include "platform/device/SystemLanguage.h"
 #include "platform/http/HttpClient.h"
 #include "platform/log/Debug.h"
@@ -67,9 +68,17 @@ platform::Routine AppInit::Request() {
     }
     for (;;) {
         Debug::Log("自社サーバーへリクエスト送信");
-        auto request = client->Get(url, {}, kRequestTimeoutSeconds);
-        co_await request;
-        if (!request->Error().empty()) {
+        auto request = client->Get(url);
+        const float start = platform::Time::time;
+        // It watches through a plain pointer, so that letting go of the request drops it.
+        const platform::HttpRequest* watched = request.get();
+        const platform::WaitUntil done_or_late{
+            [watched, start] { return watched->IsDone() || platform::Time::time - start >= kRequestTimeoutSeconds; }};
+        co_await done_or_late;
+        if (!request->IsDone()) {
+            Debug::LogWarning("AppInit: no reply within " + std::to_string(static_cast<int>(kRequestTimeoutSeconds)) +
+                              " s; the request is abandoned");
+        } else if (!request->Error().empty()) {
             Debug::LogWarning("AppInit: " + request->Error());
         } else {
             const Outcome outcome = Apply(request->Body());

@@ -14,12 +14,12 @@ namespace hoshi {
 //
 // It never gives up: a failed, stalled, empty or malformed reply is asked again 10 s later,
 // and a reply that arrives after the start-up has stopped waiting is still applied. Each
-// attempt has its own time-out (kRequestTimeoutSeconds), so a server that accepts and never
-// answers costs one abandoned request per attempt, never a transfer held for ever.
+// attempt has its own time-out on scene time (kRequestTimeoutSeconds): a server that accepts
+// and never answers costs one abandoned request per attempt, never a transfer held for ever.
 class AppInit : public platform::Component {
 public:
     static constexpr float kRetrySeconds = 10;
-    static constexpr double kRequestTimeoutSeconds = 10;
+    static constexpr float kRequestTimeoutSeconds = 10;
 
     std::string url;
     bool is_tenjin = false;         // the reply enabled install attribution
