@@ -57,6 +57,7 @@ AppInit::Outcome AppInit::Apply(const std::string& body) {
     prefs.SetInt(PrefKeys::AdsKidou, *kidou);
     prefs.SetInt(PrefKeys::Install, PrefKeys::InstallDone);
     isComplete = true;
+    Debug::Log("AppInit: 起動時の設定を受け取りました");
     return Outcome::Applied;
 }
 
