@@ -144,6 +144,15 @@
 #include "widgets/TextAnswerInput.h"
 #include "widgets/ToggleRotation.h"
 #include "widgets/UI_Drug.h"
+// The start-up: server check, start-up request, consent, promotion page, ad start-up.
+#include "ads/AdManager.h"
+#include "ads/JishaAds.h"
+#include "ads/JishaAdsView.h"
+#include "net/AppInit.h"
+#include "net/AppTracking.h"
+#include "net/OptinWindow.h"
+#include "net/ServerCheck.h"
+#include "net/ServerExamination.h"
 
 namespace hoshi {
 
@@ -420,6 +429,17 @@ void RegisterAllTypes() {
     r.Add<Manager03::St03ColObj>("Manager03.St03ColObj");
     r.Add<Manager03::St03TweenObj>("Manager03.St03TweenObj");
     r.Add<Manager03>("Manager03");
+
+    // The start-up.
+    r.Add<ServerCheck>("ServerCheck");
+    r.Add<ServerExamination>("ServerExamination");
+    r.Add<AppInit>("AppInit");
+    r.Add<AppTracking>("AppTracking");
+    r.Add<OptinWindow>("OptinWindow");
+    r.Add<AdManager>("AdManager");
+    r.Add<JishaAds>("JishaAds");
+    r.Add<JishaAdsView>("JishaAdsView");
+    r.Add<CrewAd>("CrewAd");
 }
 
 }  // namespace hoshi
