@@ -69,9 +69,9 @@ public:
     // what it showed before. Nothing happens when nothing is loading.
     void Stop();
 
-    // Shows the view. With `fade` its alpha rises from 0 over `duration` seconds; without,
-    // it appears at once. `on_shown` (optional) runs when the duration has passed.
-    void Show(bool fade = false, float duration = 0, std::function<void()> on_shown = {});
+    // Shows the view at once (there is no fade or slide); `on_shown`, when given, runs once
+    // `duration` seconds of scene time have passed, as a shown-and-settled signal.
+    void Show(float duration = 0, std::function<void()> on_shown = {});
     // Hides the view at once: it draws nothing and takes no taps; a load goes on.
     void Hide();
     bool Visible() const { return visible_; }
@@ -111,21 +111,21 @@ public:
     void OnClick() override;
 
 private:
-    Routine LoadRoutine(std::string address);
+    Routine LoadRoutine(std::string address, unsigned serial);
     void Fail(int code, const std::string& message);
-    void ShowPage(std::string html, std::string base_url);
-    Vec2 ScreenToPage(Vec2 screen) const;
+    void ShowPage(std::string html);
+    void SetTouchAreas(bool enabled);
+    std::optional<Vec2> ScreenToPage(Vec2 screen) const;
 
     std::unique_ptr<HtmlPage> page_;
     RoutineHandle load_;
+    unsigned load_serial_ = 0;  // tells a finished load's routine whether it is still the current one
     LoadState state_ = LoadState::Idle;
     std::string address_;
     float scroll_ = 0;
     bool visible_ = true;
-    float fade_time_ = 0, fade_duration_ = 0;
-    bool fading_ = false;
     std::function<void()> on_shown_;
-    float shown_wait_ = -1;
+    float shown_wait_ = 0;
     Quad drawn_;              // where the view was last drawn, on the virtual screen
     bool drawn_once_ = false;
     Vec2 press_point_;
