@@ -3,6 +3,7 @@
 #include <litehtml.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <set>
 
@@ -409,6 +410,49 @@ private:
     std::set<std::string> picture_srcs_;
     std::set<std::string> logged_images_;
 };
+
+std::size_t HtmlPage::Depth(std::string_view html) {
+    // Never nested by the parser (void elements), or closed by it when the next one opens.
+    static const std::set<std::string, std::less<>> kUncounted = {
+        "area", "base", "br", "col", "embed", "hr", "img", "input", "link", "meta", "source", "track", "wbr",
+        "p", "li", "dt", "dd", "option", "optgroup", "tr", "td", "th", "thead", "tbody", "tfoot", "colgroup",
+        "caption", "rt", "rp", "html", "head", "body"};
+    std::size_t depth = 0, deepest = 0;
+    std::size_t i = 0;
+    while ((i = html.find('<', i)) != std::string_view::npos) {
+        if (html.compare(i, 4, "<!--") == 0) {
+            const std::size_t end = html.find("-->", i + 4);
+            if (end == std::string_view::npos) break;
+            i = end + 3;
+            continue;
+        }
+        const bool closing = i + 1 < html.size() && html[i + 1] == '/';
+        std::size_t name_start = i + (closing ? 2 : 1);
+        std::size_t name_end = name_start;
+        while (name_end < html.size() && std::isalnum(static_cast<unsigned char>(html[name_end]))) ++name_end;
+        const std::size_t tag_end = html.find('>', name_end);
+        if (name_end == name_start || tag_end == std::string_view::npos) {
+            ++i;
+            continue;
+        }
+        std::string name(html.substr(name_start, name_end - name_start));
+        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const bool self_closed = html[tag_end - 1] == '/';
+        i = tag_end + 1;
+        if (kUncounted.contains(name) || self_closed) continue;
+        if (closing) {
+            if (depth > 0) --depth;
+            continue;
+        }
+        deepest = std::max(deepest, ++depth);
+        if (name == "script" || name == "style" || name == "textarea" || name == "title") {
+            // Raw text up to the closing tag: a "<" in it opens nothing.
+            const std::size_t end = html.find("</", i);
+            i = end == std::string_view::npos ? html.size() : end;
+        }
+    }
+    return deepest;
+}
 
 HtmlPage::HtmlPage(std::string html, std::string address, float font_size)
     : container_(std::make_unique<Container>(std::move(html), std::move(address), font_size)) {}

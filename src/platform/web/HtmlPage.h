@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,13 @@ struct PageLink {
 // The renderer is only used inside Layout and Draw, so the page keeps no pointer to one.
 class HtmlPage {
 public:
+    // litehtml walks the element tree recursively: a page nested deeper than this would
+    // overflow the stack, so it is refused before it is parsed.
+    static constexpr std::size_t kMaxDepth = 256;
+    // How deeply the page's elements nest, read from its tags without parsing (elements the
+    // parser closes by itself, such as p, li and td, and empty ones, such as br, do not count).
+    static std::size_t Depth(std::string_view html);
+
     // `address` is where the page came from: the base of its relative links and the address
     // its logs name (without the query string). `font_size` is the base size in pixels.
     HtmlPage(std::string html, std::string address, float font_size);

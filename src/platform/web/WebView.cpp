@@ -100,6 +100,11 @@ Routine WebView::LoadRoutine(std::string address, unsigned serial) {
              "cannot load '" + HttpClient::Printable(address) + "': " + request->Error());
         co_return;
     }
+    if (const std::size_t depth = HtmlPage::Depth(request->Body()); depth > HtmlPage::kMaxDepth) {
+        Fail(0, "cannot show '" + HttpClient::Printable(address) + "': its elements nest " + std::to_string(depth) +
+                    " deep, more than the " + std::to_string(HtmlPage::kMaxDepth) + " the web view lays out");
+        co_return;
+    }
     ShowPage(request->Body());
     state_ = LoadState::Finished;
     Debug::Log("WebView: loaded " + HttpClient::Printable(address) + " (" + std::to_string(request->Body().size()) +
