@@ -126,7 +126,14 @@ public:
             PageLink link;
             link.href = anchor->get_attr("href", "");
             link.address = WebAddress::Resolve(base_, link.href);
-            CollectBoxes(anchor, link.boxes);
+            if (anchor->get_display() == litehtml::display_inline) {
+                CollectBoxes(anchor, link.boxes);
+            } else {
+                // A block or inline-block link is tapped anywhere in its box, not only on its words.
+                const litehtml::position p = anchor->get_placement();
+                link.boxes.push_back({static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.width),
+                                      static_cast<float>(p.height)});
+            }
             links.push_back(std::move(link));
         }
         return links;

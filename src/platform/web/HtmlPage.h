@@ -11,8 +11,9 @@
 
 namespace hoshi::platform {
 
-// A link of a laid-out page: its resolved address and the boxes it covers (one per line it
-// spans), in page pixels (x right, y down from the page's top-left).
+// A link of a laid-out page: its resolved address and the boxes it covers, in page pixels (x
+// right, y down from the page's top-left): an inline link one box per line it spans, a block
+// link its whole box.
 struct PageLink {
     std::string href;      // as written in the page
     std::string address;   // resolved against the page's address

@@ -76,6 +76,15 @@ TEST(HtmlPageTest, LaysOutHeadingParagraphLinkAndAPictureThatIsNotFetched) {
     EXPECT_FALSE(log.Contains("secret"));
 }
 
+TEST(HtmlPageTest, ABlockLinkIsTappedAnywhereInItsBox) {
+    RecordingRenderer renderer;
+    HtmlPage page(R"(<body style="margin:0"><a href="/next" style="display:block;height:100px">次へ</a><p>本文</p></body>)",
+                  "http://example.test/dir/", 20);
+    page.Layout(renderer, kWidth, kHeight);
+    EXPECT_EQ(page.LinkAt({350, 90}), "http://example.test/next") << "far right of the words, near the box's foot";
+    EXPECT_EQ(page.LinkAt({350, 130}), std::nullopt) << "below the box";
+}
+
 TEST(HtmlPageTest, JapaneseTextWrapsInsideTheWidth) {
     RecordingRenderer renderer;
     const std::string text = "旧校舎の図書室で美春と葵が見つけた古い日記の最後のページには暗号が書かれていた。";
