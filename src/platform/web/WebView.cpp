@@ -81,7 +81,7 @@ bool WebView::Load(const std::string& address) {
     }
     state_ = LoadState::Loading;
     Debug::Log("WebView: loading " + HttpClient::Printable(address));
-    if (on_page_started) on_page_started(address);
+    if (auto started = on_page_started) started(address);
     if (state_ != LoadState::Loading || address_ != address) return true;  // the callback moved on
     // The first step runs here: a request refused at once completes before this returns.
     const unsigned serial = ++load_serial_;
@@ -109,7 +109,7 @@ Routine WebView::LoadRoutine(std::string address, unsigned serial) {
     state_ = LoadState::Finished;
     Debug::Log("WebView: loaded " + HttpClient::Printable(address) + " (" + std::to_string(request->Body().size()) +
                " bytes)");
-    if (on_page_finished) on_page_finished(request->Status(), address);
+    if (auto finished = on_page_finished) finished(request->Status(), address);
 }
 
 void WebView::Stop() {
@@ -124,7 +124,7 @@ void WebView::Fail(int code, const std::string& message) {
     state_ = LoadState::Failed;
     Debug::LogWarning("WebView: " + message);
     ShowPage(ErrorPage(message));
-    if (on_page_error) on_page_error(code, message);
+    if (auto error = on_page_error) error(code, message);
 }
 
 void WebView::ShowPage(std::string html) {
@@ -152,7 +152,7 @@ void WebView::SetTouchAreas(bool enabled) {
 }
 
 bool WebView::RequestClose() {
-    if (on_should_close && !on_should_close()) return false;
+    if (auto should_close = on_should_close; should_close && !should_close()) return false;
     Stop();
     Hide();
     return true;

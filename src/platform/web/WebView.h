@@ -32,8 +32,9 @@ class SceneObject;
 //   drawn: a headless script takes a screenshot (or lets a captured frame pass) before it
 //   taps a link.
 //
-// Every callback runs on the frame thread, inside a frame. Callbacks may call Load, Stop or
-// Hide on the view; the view may not be destroyed from inside one.
+// Every callback runs on the frame thread, inside a frame. A callback may call Load, Stop or
+// Hide on the view and may replace or clear itself (a copy is called); the view may not be
+// destroyed from inside one.
 class WebView : public Widget, public PointerHandler {
 public:
     enum class LoadState { Idle, Loading, Finished, Failed };

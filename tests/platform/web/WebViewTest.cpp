@@ -168,6 +168,23 @@ TEST_F(WebViewTest, ReportsErrorsAndShowsAnErrorPage) {
     EXPECT_TRUE(finished.empty());
 }
 
+// The promotion page unregisters its page-finished callback from inside it, and a link may
+// start the next load from inside one.
+TEST_F(WebViewTest, ACallbackMayClearItselfOrStartTheNextLoad) {
+    int calls = 0;
+    view->on_page_finished = [this, &calls](int, const std::string&) {
+        ++calls;
+        view->on_page_finished = {};
+        view->Load(server.Url("/next.html"));
+    };
+    ASSERT_TRUE(view->Load(server.Url("/index.html")));
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(view->State(), WebView::LoadState::Finished);
+    EXPECT_EQ(view->Address(), server.Url("/next.html"));
+    EXPECT_EQ(Requests("/next.html"), 1);
+}
+
 TEST_F(WebViewTest, StopAbandonsAStalledLoadWithoutACallback) {
     ASSERT_TRUE(view->Load(server.Url("/stall")));
     ASSERT_TRUE(RunUntil([this] { return Requests("/stall") == 1; }));
