@@ -1,11 +1,10 @@
 #include "platform/render/PictureCache.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 
 #include "platform/log/Debug.h"
+#include "platform/native/SdlApi.h"
+#include "platform/native/SdlImageApi.h"
 
 namespace hoshi::platform {
 namespace {
@@ -28,9 +27,9 @@ bool IsPlainName(const std::string& name) {
 }
 
 bool IsOpaque(SDL_Surface* surface) {
-    if (SDL_HasColorKey(surface)) return false;
+    if (native::Sdl().HasColorKey(surface)) return false;
     if (!SDL_ISPIXELFORMAT_ALPHA(surface->format->format) && !surface->format->palette) return true;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* argb = native::Sdl().ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!argb) return false;
     bool opaque = true;
     for (int y = 0; y < argb->h && opaque; ++y) {
@@ -42,7 +41,7 @@ bool IsOpaque(SDL_Surface* surface) {
             }
         }
     }
-    SDL_FreeSurface(argb);
+    native::Sdl().FreeSurface(argb);
     return opaque;
 }
 
@@ -53,7 +52,7 @@ PictureCache::PictureCache(SDL_Renderer* renderer, std::string sprites_dir)
 
 PictureCache::~PictureCache() {
     for (auto& [name, picture] : pictures_) {
-        if (picture.texture) SDL_DestroyTexture(picture.texture);
+        if (picture.texture) native::Sdl().DestroyTexture(picture.texture);
     }
 }
 
@@ -72,22 +71,28 @@ Picture PictureCache::Load(const std::string& name) {
         return {};
     }
     const std::string path = sprites_dir_ + "/" + name + ".png";
-    SDL_Surface* surface = IMG_Load(path.c_str());
+    SDL_Surface* surface = nullptr;
+    try {
+        surface = native::SdlImage().Load(path.c_str());
+    } catch (const native::NativeLibraryError& e) {
+        Debug::LogWarning("picture '" + name + "' cannot be read: " + e.what() + "; drawing a placeholder");
+        return {};
+    }
     if (!surface) {
-        Debug::LogWarning("picture '" + name + "' not found at " + path + " (" + IMG_GetError() +
+        Debug::LogWarning("picture '" + name + "' not found at " + path + " (" + native::Sdl().GetError() +
                           "); drawing a placeholder");
         return {};
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_Texture* texture = native::Sdl().CreateTextureFromSurface(renderer_, surface);
     const bool opaque = IsOpaque(surface);
-    SDL_FreeSurface(surface);
+    native::Sdl().FreeSurface(surface);
     if (!texture) {
         Debug::LogError("picture '" + name + "' from " + path + " cannot become a texture: " +
-                        SDL_GetError());
+                        native::Sdl().GetError());
         return {};
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    native::Sdl().SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    native::Sdl().SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return {texture, opaque};
 }
 

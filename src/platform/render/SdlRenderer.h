@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,10 +25,17 @@ struct RenderConfig {
 // The one implementation of Renderer, over any SDL_Renderer: the window's accelerated one
 // or the software one drawing onto a surface. The owners (WindowRenderer, SurfaceRenderer)
 // only make and keep what it draws on.
+//
+// What SDL draws with may be made at the first call that draws, reads pixels or maps a point,
+// so that a headless run that draws nothing never loads SDL: measuring text needs only the
+// fonts. When it cannot be made (SDL missing) that is logged once and nothing is drawn.
 class SdlRenderer : public Renderer {
 public:
     // Takes ownership of `renderer`.
     SdlRenderer(SDL_Renderer* renderer, const RenderConfig& config);
+    // Calls `make` at the first drawing call and takes ownership of what it returns; `make`
+    // throws (std::exception) when it cannot.
+    SdlRenderer(std::function<SDL_Renderer*()> make, const RenderConfig& config);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -43,7 +51,8 @@ public:
     Vec2 WindowToVirtual(Vec2 window_point) const override;
 
 protected:
-    SDL_Renderer* Sdl() const { return sdl_; }
+    // What SDL draws with, made now if it was not yet; null when it cannot be made.
+    SDL_Renderer* Sdl() const;
     // The letterbox for the output's current size.
     Letterbox CurrentLetterbox() const;
 
@@ -59,12 +68,15 @@ private:
                          std::string_view caption);
     TextBlock Layout(std::string_view text, const TextStyle& style);
 
-    SDL_Renderer* sdl_;
-    Letterbox letterbox_{kVirtualScreenSize};
-    bool in_frame_ = false;
+    // Made together by Sdl(), which is const because mapping a point may be the first call.
+    mutable std::function<SDL_Renderer*()> make_;
+    mutable SDL_Renderer* sdl_ = nullptr;
+    mutable std::unique_ptr<PictureCache> pictures_;
+    mutable std::unique_ptr<TextRunCache> runs_;
+    mutable Letterbox letterbox_{kVirtualScreenSize};
+    std::string sprites_dir_;
     std::unique_ptr<FontCache> fonts_;
-    std::unique_ptr<PictureCache> pictures_;
-    std::unique_ptr<TextRunCache> runs_;
+    bool in_frame_ = false;
 };
 
 }  // namespace hoshi::platform
