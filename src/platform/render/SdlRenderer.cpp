@@ -173,7 +173,9 @@ void SdlRenderer::FillRect(const Quad& quad, Color color) {
 void SdlRenderer::DrawPicture(std::string_view name, const Quad& quad, Color tint,
                               std::string_view caption, UvRect uv) {
     if (!sdl_) return;
-    if (const Picture picture = pictures_->Find(name); picture.texture) {
+    if (const Picture picture = pictures_->Find(name); picture.uniform) {
+        if (uv.tiling.x > 0 && uv.tiling.y > 0) FillRect(quad, Multiply(*picture.uniform, tint));
+    } else if (picture.texture) {
         const bool blend = !picture.opaque || tint.a < 1;
         native::Sdl().SetTextureBlendMode(picture.texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         DrawTiled(picture.texture, quad, tint, uv);
@@ -270,14 +272,23 @@ bool SdlRenderer::SaveScreenshot(const std::string& path) {
         return false;
     }
     const SDL_Rect area = ToRect(letterbox_.ScreenArea());
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(area.w) * static_cast<std::size_t>(area.h) * 3);
-    if (native::Sdl().RenderReadPixels(sdl_, &area, SDL_PIXELFORMAT_RGB24, pixels.data(), area.w * 3) != 0) {
+    std::vector<std::uint8_t> buffer;
+    int pitch = 0;
+    const std::uint8_t* pixels = ReadPixels(area, buffer, pitch);
+    if (!pixels) {
         Debug::LogError("screenshot " + path + " not written: " + native::Sdl().GetError());
         return false;
     }
-    const std::string error = WritePng(path, pixels.data(), area.w, area.h, area.w * 3);
+    const std::string error = WritePng(path, pixels, area.w, area.h, pitch);
     if (!error.empty()) Debug::LogError("screenshot " + path + " not written: " + error);
     return error.empty();
+}
+
+const std::uint8_t* SdlRenderer::ReadPixels(const SDL_Rect& area, std::vector<std::uint8_t>& buffer, int& pitch) {
+    pitch = area.w * 4;
+    buffer.resize(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(area.h));
+    if (native::Sdl().RenderReadPixels(sdl_, &area, SDL_PIXELFORMAT_ARGB8888, buffer.data(), pitch) != 0) return nullptr;
+    return buffer.data();
 }
 
 Vec2 SdlRenderer::WindowToVirtual(Vec2 window_point) const {

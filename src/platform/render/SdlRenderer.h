@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/render/Letterbox.h"
 #include "platform/render/Renderer.h"
@@ -10,6 +12,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Color;
+struct SDL_Rect;
 
 namespace hoshi::platform {
 
@@ -55,6 +58,10 @@ protected:
     SDL_Renderer* Sdl() const;
     // The letterbox for the output's current size.
     Letterbox CurrentLetterbox() const;
+    // The drawn pixels of `area` as ARGB8888 rows `pitch` bytes apart, for a screenshot: read
+    // back from SDL into `buffer` here; a backend that owns its pixels points at them instead.
+    // Null when SDL cannot read them (SDL's error says why).
+    virtual const std::uint8_t* ReadPixels(const SDL_Rect& area, std::vector<std::uint8_t>& buffer, int& pitch);
 
 private:
     // Draws the part [local_min, local_max] of `quad` (coordinates from the quad's centre,

@@ -35,6 +35,13 @@ SDL_Surface* SurfaceRenderer::Surface() const {
     return surface;
 }
 
+const std::uint8_t* SurfaceRenderer::ReadPixels(const SDL_Rect& area, std::vector<std::uint8_t>&, int& pitch) {
+    native::Sdl().RenderFlush(Sdl());
+    pitch = surface->pitch;
+    return static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(area.y) * surface->pitch +
+           static_cast<std::ptrdiff_t>(area.x) * 4;
+}
+
 Color SurfaceRenderer::PixelAt(Vec2 virtual_point) {
     SDL_Renderer* sdl = Sdl();
     if (!sdl) return {0, 0, 0, 0};

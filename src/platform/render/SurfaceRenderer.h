@@ -31,6 +31,10 @@ public:
     // Null when SDL cannot be loaded.
     SDL_Surface* Surface() const;
 
+protected:
+    // The surface itself: drawing lands in memory we own, so a screenshot copies nothing.
+    const std::uint8_t* ReadPixels(const SDL_Rect& area, std::vector<std::uint8_t>& buffer, int& pitch) override;
+
 private:
     SDL_Renderer* MakeSoftwareRenderer();
 };
