@@ -7,7 +7,6 @@
 #include <cstring>
 #include <memory>
 #include <string_view>
-#include <vector>
 
 namespace hoshi::platform {
 namespace {
@@ -47,9 +46,10 @@ std::string WritePng(const std::string& path, const std::uint8_t* argb, int widt
     const auto w = static_cast<std::size_t>(width), h = static_cast<std::size_t>(height);
     // Each row: filter type 0 (none), then the pixels as R, G, B.
     const std::size_t row = 1 + 3 * w;
-    std::vector<std::uint8_t> raw(row * h);
+    // Every byte is written before it is read: no time spent zeroing 2 MB first.
+    const auto raw = std::make_unique_for_overwrite<std::uint8_t[]>(row * h);
     for (std::size_t y = 0; y < h; ++y) {
-        std::uint8_t* out = raw.data() + y * row;
+        std::uint8_t* out = raw.get() + y * row;
         *out++ = 0;
         const std::uint8_t* in = argb + static_cast<std::ptrdiff_t>(y) * pitch;
         for (std::size_t x = 0; x < w; ++x, out += 3) {
@@ -62,9 +62,10 @@ std::string WritePng(const std::string& path, const std::uint8_t* argb, int widt
     }
     const std::unique_ptr<libdeflate_compressor, CompressorFreer> compressor(libdeflate_alloc_compressor(1));
     if (!compressor) return "out of memory";
-    std::vector<std::uint8_t> packed(libdeflate_zlib_compress_bound(compressor.get(), raw.size()));
-    packed.resize(libdeflate_zlib_compress(compressor.get(), raw.data(), raw.size(), packed.data(), packed.size()));
-    if (packed.empty()) return "the picture could not be compressed";
+    const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), row * h);
+    const auto packed = std::make_unique_for_overwrite<std::uint8_t[]>(bound);
+    const std::size_t packed_size = libdeflate_zlib_compress(compressor.get(), raw.get(), row * h, packed.get(), bound);
+    if (packed_size == 0) return "the picture could not be compressed";
 
     std::array<std::uint8_t, 13> header{};
     PutBigEndian(header.data(), static_cast<std::uint32_t>(width));
@@ -77,7 +78,7 @@ std::string WritePng(const std::string& path, const std::uint8_t* argb, int widt
     if (!file) return "cannot open the file for writing";
     const bool written = std::fwrite(kSignature, 1, sizeof kSignature, file.get()) == sizeof kSignature &&
                          WriteChunk(file.get(), "IHDR", header.data(), header.size()) &&
-                         WriteChunk(file.get(), "IDAT", packed.data(), packed.size()) &&
+                         WriteChunk(file.get(), "IDAT", packed.get(), packed_size) &&
                          WriteChunk(file.get(), "IEND", nullptr, 0);
     if (!written || std::fclose(file.release()) != 0) return "the file could not be written (disk full?)";
     return {};
