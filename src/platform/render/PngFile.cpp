@@ -37,7 +37,8 @@ bool WriteChunk(std::FILE* file, std::string_view type, const std::uint8_t* data
     if (size > 0) sum = libdeflate_crc32(sum, data, size);
     PutBigEndian(crc.data(), sum);
     return std::fwrite(head.data(), 1, head.size(), file) == head.size() &&
-           std::fwrite(data, 1, size, file) == size && std::fwrite(crc.data(), 1, crc.size(), file) == crc.size();
+           (size == 0 || std::fwrite(data, 1, size, file) == size) &&
+           std::fwrite(crc.data(), 1, crc.size(), file) == crc.size();
 }
 
 }  // namespace
