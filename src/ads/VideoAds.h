@@ -9,6 +9,10 @@
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/routine/Routine.h"
 
+namespace hoshi::platform {
+class AdNetwork;
+}
+
 namespace hoshi {
 
 enum class REWARD_PLAY_STAT { PLAYING = 0, STOP = 1 };
@@ -95,6 +99,7 @@ private:
     void UnregisterCallbacks();
 
     bool registered_ = false;
+    platform::AdNetwork* network_ = nullptr;
     std::vector<std::uint64_t> rewarded_ids_, interstitial_ids_;
 };
 

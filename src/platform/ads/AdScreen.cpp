@@ -38,11 +38,11 @@ Label* Text(SceneObject* object, const std::string& text, float size, int depth)
     return label;
 }
 
-// A placement: a coloured strip with its caption, taking the taps that land on it.
+// A placement: a coloured strip with its caption. It has no touch area: the stage frame does
+// not leave room for the banners yet, and a placement that took taps would cover its buttons.
 SceneObject* MakePlacement(SceneObject* root, const std::string& name, Vec2 size, const std::string& caption) {
     SceneObject* object = Make(root, name, size, {});
     Surface(object, {0.93f, 0.86f, 0.55f, 1}, AdScreen::kBannerDepth);
-    object->AddComponent<BoxCollider2D>();
     SceneObject* text = Make(object, "Caption", size, {});
     Text(text, caption, 26, AdScreen::kBannerDepth + 1)->color = {0.25f, 0.2f, 0.1f, 1};
     object->SetActive(false);

@@ -39,7 +39,7 @@ struct AdScreenState {
 // The ad network's drawing: the objects under "AdNetwork" in the persistent scene, made on
 // first need (UI layer, in front of everything the game draws): "Video" covers the screen and
 // takes every tap, with "Countdown" and the "Close" button; "Banner" (640 × 100) and
-// "Rectangle" (600 × 500) sit at their screen edge. Frame thread only.
+// "Rectangle" (600 × 500) are drawn at their screen edge and take no taps. Frame thread only.
 class AdScreen {
 public:
     static constexpr int kBannerDepth = 9000;
