@@ -115,6 +115,7 @@ void VideoAds::UnregisterCallbacks() {
     i.OnAdDisplayFailedEvent.Remove(interstitial_ids_[2]);
     i.OnAdHiddenEvent.Remove(interstitial_ids_[3]);
     registered_ = false;
+    network->FlushCallbacks();
 }
 
 void VideoAds::LoadRewardedAd() {

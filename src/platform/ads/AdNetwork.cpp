@@ -210,6 +210,15 @@ AdCallbackThread AdNetwork::CallbackThread() const {
     return thread_;
 }
 
+void AdNetwork::FlushCallbacks() {
+    AdWorker* worker = nullptr;
+    {
+        std::lock_guard lock(mutex_);
+        worker = worker_.get();
+    }
+    if (worker) worker->Flush();
+}
+
 std::optional<AdKind> AdNetwork::Showing() const {
     std::lock_guard lock(mutex_);
     if (!showing_) return std::nullopt;
@@ -285,6 +294,7 @@ void AdNetwork::AdvanceShow(std::vector<std::function<void()>>& out) {
 
 void AdNetwork::FinishShow(std::vector<std::function<void()>>& out) {
     const std::string unit = showing_->unit;
+    Note(std::string(KindName(showing_->kind)) + " " + unit + " hidden");
     if (showing_->kind == AdKind::Rewarded)
         out.push_back([this, unit] { Rewarded.OnAdHiddenEvent.Raise(unit); });
     else

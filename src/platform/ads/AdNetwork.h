@@ -118,6 +118,10 @@ public:
     void SetBehaviour(AdKind kind, const AdVideoBehaviour& behaviour);
     void SetCallbackThread(AdCallbackThread thread);
     AdCallbackThread CallbackThread() const;
+    // Waits until the worker has run every callback handed to it so far (nothing to wait for
+    // in the frame). A listener that goes away calls it after removing its handlers, so that
+    // none of them is still running. Never from a callback.
+    void FlushCallbacks();
 
     // The video shown now, if any, and the close button's work: before the countdown ends the
     // view closes without reward.

@@ -76,7 +76,7 @@ SceneObject* AdScreen::Root() {
     root_ = root;
 
     SceneObject* video = Make(root, "Video", kVirtualScreenSize, {});
-    Surface(video, {0.08f, 0.08f, 0.12f, 0.96f}, kVideoDepth);
+    Surface(video, {0.08f, 0.08f, 0.12f, 1}, kVideoDepth);
     video->AddComponent<BoxCollider2D>();
     Text(Make(video, "Title", {600, 60}, {0, 120, 0}), "広告", 40, kVideoDepth + 1);
     SceneObject* countdown = Make(video, "Countdown", {600, 60}, {0, 20, 0});
