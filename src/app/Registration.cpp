@@ -6,6 +6,7 @@
 #include "app/demo/DemoBoard.h"
 #include "app/demo/DemoTicker.h"
 #include "app/demo/FrameTryout.h"
+#include "app/demo/WebViewDemo.h"
 #include "core/AddEventDelegate.h"
 #include "core/AddEventSystem.h"
 #include "core/SimpleSaveSystem.h"
@@ -71,15 +72,23 @@
 #include "platform/ui/TweenScale.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/Widget.h"
+#include "platform/web/WebView.h"
+#include "platform/web/WebViewPanel.h"
 #include "scenes/KelPackage_.h"
 #include "scenes/OpeningManager.h"
 #include "scenes/Ending.h"
 #include "scenes/Ending2.h"
 #include "scenes/Ending3.h"
 #include "scenes/LabelEnding.h"
+#include "scenes/CardEnding.h"
+#include "scenes/HalfEnd.h"
+#include "scenes/NormalEnd.h"
 #include "scenes/NormalEndManager.h"
 #include "scenes/OsusumePack.h"
 #include "scenes/Result.h"
+#include "scenes/StoryEndManager.h"
+#include "scenes/TrueEnd.h"
+#include "scenes/TrueEndManager.h"
 #include "scenes/Openning.h"
 #include "scenes/SelectManager.h"
 #include "scenes/StoryDialogue.h"
@@ -141,6 +150,15 @@
 #include "widgets/TextAnswerInput.h"
 #include "widgets/ToggleRotation.h"
 #include "widgets/UI_Drug.h"
+// The start-up: server check, start-up request, consent, promotion page, ad start-up.
+#include "ads/AdManager.h"
+#include "ads/JishaAds.h"
+#include "ads/JishaAdsView.h"
+#include "net/AppInit.h"
+#include "net/AppTracking.h"
+#include "net/OptinWindow.h"
+#include "net/ServerCheck.h"
+#include "net/ServerExamination.h"
 
 namespace hoshi {
 
@@ -204,6 +222,11 @@ void RegisterAllTypes() {
     r.Add<Camera>("Camera");
     r.Add<BoxCollider2D>("BoxCollider2D");
     r.Add<BoxCollider>("BoxCollider");
+
+    // The in-app web view (platform/web).
+    r.Add<WebView>("WebView");
+    r.Add<WebViewPanel>("WebViewPanel");
+    r.Add<WebViewDemo>("WebViewDemo");
 
     r.Add<DemoTicker>("DemoTicker");
     r.Add<DemoBoard>("DemoBoard");
@@ -407,7 +430,13 @@ void RegisterAllTypes() {
     r.Add<Ending3>("Ending3");
 
     // The endings, the result and the recommendations panel.
+    r.Add<StoryEndManager>("StoryEndManager");
     r.Add<NormalEndManager>("NormalEndManager");
+    r.Add<TrueEndManager>("TrueEndManager");
+    r.Add<CardEnding>("CardEnding");
+    r.Add<NormalEnd>("NormalEnd");
+    r.Add<TrueEnd>("TrueEnd");
+    r.Add<HalfEnd>("HalfEnd");
     r.Add<OsusumePack>("OsusumePack");
     r.Add<Result>("Result");
 
@@ -417,6 +446,17 @@ void RegisterAllTypes() {
     r.Add<Manager03::St03ColObj>("Manager03.St03ColObj");
     r.Add<Manager03::St03TweenObj>("Manager03.St03TweenObj");
     r.Add<Manager03>("Manager03");
+
+    // The start-up.
+    r.Add<ServerCheck>("ServerCheck");
+    r.Add<ServerExamination>("ServerExamination");
+    r.Add<AppInit>("AppInit");
+    r.Add<AppTracking>("AppTracking");
+    r.Add<OptinWindow>("OptinWindow");
+    r.Add<AdManager>("AdManager");
+    r.Add<JishaAds>("JishaAds");
+    r.Add<JishaAdsView>("JishaAdsView");
+    r.Add<CrewAd>("CrewAd");
 }
 
 }  // namespace hoshi

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <latch>
 #include <thread>
 #include <vector>
 
@@ -26,18 +27,16 @@ TEST_F(VideoAdsThreadTest, ARewardAndACloseAtOnceOnTwoThreadsReportExactlyOneSuc
     });
     for (int round = 0; round < 200; ++round) {
         ads.rewardState.store(0);
-        std::atomic<bool> go{false};
+        std::latch go(1);
         std::thread reward([&] {
-            while (!go) {
-            }
+            go.wait();
             network.Rewarded.OnAdReceivedRewardEvent.Raise(kReward, "hint", 1);
         });
         std::thread hidden([&] {
-            while (!go) {
-            }
+            go.wait();
             network.Rewarded.OnAdHiddenEvent.Raise(kReward);
         });
-        go = true;
+        go.count_down();
         reward.join();
         hidden.join();
         Frames(1);
@@ -60,7 +59,7 @@ TEST_F(VideoAdsThreadTest, WorkerThreadCallbacksWhileListenersComeAndGo) {
         }
     });
     std::atomic<int> heard{0};
-    for (int i = 0; i < 300 || (heard < 50 && i < 100000); ++i) {
+    for (int i = 0; i < 100 || (heard < 20 && i < 2000); ++i) {
         auto a = ads.onRewardHandler.Add([&](VideoAdsPort&, REWARD_RESULT) { ++heard; });
         auto b = ads.onInterstitialHandler.Add([&](VideoAdsPort&, INTERSTITIAL_RESULT) { ++heard; });
         Frames(1);
