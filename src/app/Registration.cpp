@@ -6,8 +6,11 @@
 #include "core/AddEventDelegate.h"
 #include "core/AddEventSystem.h"
 #include "core/SimpleSaveSystem.h"
+#include "effects/AlphaStepFade.h"
 #include "effects/ImageFade.h"
 #include "effects/SpriteController.h"
+#include "effects/myFade.h"
+#include "effects/myFadeSprite.h"
 #include "engine/dialogue/chara_eye.h"
 #include "engine/dialogue/Character.h"
 #include "engine/dialogue/SelectCharacter.h"
@@ -408,6 +411,11 @@ void RegisterAllTypes() {
     r.Add<Manager03::St03ColObj>("Manager03.St03ColObj");
     r.Add<Manager03::St03TweenObj>("Manager03.St03TweenObj");
     r.Add<Manager03>("Manager03");
+
+    // Presentation effects and scene helpers.
+    r.Add<AlphaStepFade>("AlphaStepFade");
+    r.Add<myFade>("myFade");
+    r.Add<myFadeSprite>("myFadeSprite");
 }
 
 }  // namespace hoshi
