@@ -7,6 +7,9 @@
 #include "core/AddEventSystem.h"
 #include "core/SimpleSaveSystem.h"
 #include "effects/AlphaStepFade.h"
+#include "effects/CameraFade.h"
+#include "effects/FadeManager.h"
+#include "effects/FadeManagerLib.h"
 #include "effects/ImageFade.h"
 #include "effects/SpriteController.h"
 #include "effects/myFade.h"
@@ -416,6 +419,11 @@ void RegisterAllTypes() {
     r.Add<AlphaStepFade>("AlphaStepFade");
     r.Add<myFade>("myFade");
     r.Add<myFadeSprite>("myFadeSprite");
+    CameraFade::RegisterEnums();
+    r.Add<CameraFade>("CameraFade");
+    FadeManager::RegisterEnums();
+    r.Add<FadeManager>("FadeManager");
+    r.Add<FadeManagerLib>("FadeManagerLib");
 }
 
 }  // namespace hoshi
