@@ -10,6 +10,7 @@
 #include "core/SceneData.h"
 #include "core/SceneMerge.h"
 #include "effects/AlphaStepFade.h"
+#include "effects/gallery/EffectsGallery.h"
 #include "effects/AfterImage2D.h"
 #include "effects/AnimationCompleted2D.h"
 #include "effects/AnimatorAutoLayer.h"
@@ -453,6 +454,7 @@ void RegisterAllTypes() {
     r.Add<AnimatorCompleted2DToPool>("AnimatorCompleted2DToPool");
     r.Add<NumberTextScript>("NumberTextScript");
     r.Add<PopupDamageGen>("PopupDamageGen");
+    r.Add<EffectsGallery>("EffectsGallery");
 }
 
 }  // namespace hoshi
