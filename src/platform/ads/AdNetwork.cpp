@@ -258,8 +258,10 @@ void AdNetwork::Deliver(std::function<void()> callback) {
 void AdNetwork::AnswerLoads(std::vector<std::function<void()>>& out) {
     for (AdKind kind : {AdKind::Rewarded, AdKind::Interstitial}) {
         const bool fill = BehaviourLocked(kind).fill;
-        for (auto& [unit, stock] : kind == AdKind::Rewarded ? rewarded_stock_ : interstitial_stock_) {
+        for (auto& [key, stock] : kind == AdKind::Rewarded ? rewarded_stock_ : interstitial_stock_) {
             if (!stock.loading || stock.answer_at > time_) continue;
+            // A copy the callbacks capture (clang 14 cannot capture a structured binding).
+            const std::string unit = key;
             stock.loading = false;
             stock.loaded = fill;
             Note(std::string(KindName(kind)) + " " + unit + (fill ? " loaded" : " found no fill"));
