@@ -68,9 +68,9 @@ int Utf8Score(std::span<const std::uint8_t> b) {
 
 }  // namespace
 
-void AdExtensions::MethodCall(std::string_view value, std::source_location where) {
-    AdDebug::Log(std::filesystem::path(where.file_name()).filename().string() + ":" + std::string(value) + "(" +
-                 std::to_string(where.line()) + ")");
+void AdExtensions::MethodCall(std::string_view value, const char* file, int line) {
+    AdDebug::Log(std::filesystem::path(file).filename().string() + ":" + std::string(value) + "(" +
+                 std::to_string(line) + ")");
 }
 
 std::string AdExtensions::ColorToUInt(platform::Color color) {

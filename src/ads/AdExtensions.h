@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <source_location>
 #include <span>
 #include <sstream>
 #include <string>
@@ -27,8 +26,9 @@ public:
         return out.str();
     }
 
-    // Through AdDebug::Log: "<file>:<value>(<line>)" of the caller.
-    static void MethodCall(std::string_view value = {}, std::source_location where = std::source_location::current());
+    // Through AdDebug::Log: "<file>:<value>(<line>)" of the caller (the compiler's builtins fill
+    // them in; libstdc++ 12's std::source_location needs one clang 14 lacks).
+    static void MethodCall(std::string_view value = {}, const char* file = __builtin_FILE(), int line = __builtin_LINE());
 
     static bool HasFlag(std::int64_t value, std::int64_t flag) { return (value & flag) != 0; }
     template <class E>

@@ -22,18 +22,16 @@ using platform::Time;
 namespace {
 float timer_start = 0;
 
-std::string Where(const std::source_location& where) {
-    return StringBuild(where.file_name(), "->(", where.line(), ")");
-}
+std::string Where(const char* file, int line) { return StringBuild(file, "->(", line, ")"); }
 }  // namespace
 
-void TimerStart(std::source_location where) {
+void TimerStart(const char* file, int line) {
     timer_start = Time::realtimeSinceStartup;
-    platform::Debug::Log(Where(where) + " PublicMethod:TimerStart");
+    platform::Debug::Log(Where(file, line) + " PublicMethod:TimerStart");
 }
 
-void TimerStop(std::source_location where) {
-    platform::Debug::Log(StringBuild(Where(where), " TimerStop--> :", Time::realtimeSinceStartup - timer_start));
+void TimerStop(const char* file, int line) {
+    platform::Debug::Log(StringBuild(Where(file, line), " TimerStop--> :", Time::realtimeSinceStartup - timer_start));
 }
 
 Routine AlphaLerp(platform::SpriteWidget* picture, float interval, bool addalpha) {

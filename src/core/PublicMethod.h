@@ -1,7 +1,6 @@
 #pragma once
 #include <functional>
 #include <optional>
-#include <source_location>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,9 +33,11 @@ T* FindGetComponent(const std::string& name) {
 }
 
 // Timing a stretch of code: TimerStart logs "<file>->(<line>) PublicMethod:TimerStart",
-// TimerStop "<file>->(<line>) TimerStop--> :<seconds since TimerStart>".
-void TimerStart(std::source_location where = std::source_location::current());
-void TimerStop(std::source_location where = std::source_location::current());
+// TimerStop "<file>->(<line>) TimerStop--> :<seconds since TimerStart>". The caller's file and
+// line come from the compiler's builtins: libstdc++ 12's std::source_location needs one that
+// clang 14 (the sanitizer tree's compiler) lacks.
+void TimerStart(const char* file = __builtin_FILE(), int line = __builtin_LINE());
+void TimerStop(const char* file = __builtin_FILE(), int line = __builtin_LINE());
 
 // Shows the picture, runs its alpha from 0 to 1 (addalpha) or 1 to 0 over `interval` seconds of
 // scene time, then hides it. A picture destroyed on the way ends the routine quietly.

@@ -6,11 +6,14 @@
 #include <stdexcept>
 #include <vector>
 
+#include "ads/AdDebug.h"
 #include "ads/AdException.h"
+#include "platform/log/Debug.h"
 
 namespace hoshi::test {
 namespace {
 
+using AdExtension::AdDebug;
 using AdExtension::AdException;
 using AdExtension::AdExtensions;
 using AdExtension::TextEncoding;
@@ -60,6 +63,17 @@ TEST(AdExtensionsTest, SmallToolsJoinTestAndTitle) {
     EXPECT_TRUE(AdExtensions::MultipleContains("interstitial", {"x", "stit"}));
     EXPECT_FALSE(AdExtensions::MultipleContains("banner", {}));
     EXPECT_EQ(AdExtensions::ToTitleCase("hello WORLD of ads"), "Hello World Of Ads");
+}
+
+// The caller's file and line come from default arguments, so they are the call's own.
+TEST(AdExtensionsTest, MethodCallNamesTheCallersFileAndLine) {
+    platform::CaptureSink log;
+    const bool was = AdDebug::isad;
+    AdDebug::isad = true;
+    const int line = __LINE__ + 1;
+    AdExtensions::MethodCall("Tap");
+    AdDebug::isad = was;
+    EXPECT_TRUE(log.Contains("AdExtensionsTest.cpp:Tap(" + std::to_string(line) + ")"));
 }
 
 TEST(AdExtensionsTest, ExceptionCheckWrapsAFailureAndAlwaysRunsTheFinalStep) {
