@@ -11,19 +11,17 @@ configure = cmake -S . -B $(1) $(call generator,$(1)) $(2) >/dev/null
 # compiles file by file; CI reads no debug info from it and builds it without, in batches.
 PLAIN_FLAGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR) \
   $(if $(CI),-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g0 -DNDEBUG" -DCMAKE_UNITY_BUILD=ON)
-# The sanitizer trees: line tables only (enough for the reports' stack traces), assertions
-# on, no benchmarks, files compiled in batches (unity build) so the shared headers are
-# compiled once per batch.
-SAN_FLAGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
-  -DHOSHI_BENCH=OFF -DCMAKE_UNITY_BUILD=ON $(WERROR)
+# The sanitizer trees: clang (a second compiler besides the plain tree's GCC, and a faster
+# one), line tables only (enough for the reports' stack traces), assertions on, no
+# benchmarks, files compiled in batches (unity build) so the shared headers are compiled
+# once per batch.
+SAN_FLAGS := -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" -DHOSHI_BENCH=OFF -DCMAKE_UNITY_BUILD=ON $(WERROR)
 # A comma inside $(call ...) would split its arguments, so the sanitizer lists are named here.
 ASAN := address,undefined
-# AddressSanitizer + UndefinedBehaviorSanitizer with clang, the libraries instrumented for
-# libFuzzer too: one compile gives the tests and the fuzzers, and a second compiler besides
-# the plain tree's GCC.
-ASAN_FLAGS := -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" -DHOSHI_SANITIZE=$(ASAN) \
-  -DHOSHI_FUZZ=ON -DHOSHI_BENCH=OFF -DCMAKE_UNITY_BUILD=ON $(WERROR)
+# AddressSanitizer + UndefinedBehaviorSanitizer, the libraries instrumented for libFuzzer
+# too: one compile gives the tests and the fuzzers.
+ASAN_FLAGS := $(SAN_FLAGS) -DHOSHI_SANITIZE=$(ASAN) -DHOSHI_FUZZ=ON
 
 # Seconds each fuzzer runs under `make fuzz`; runs each one gets under `make test`, from a
 # fixed seed so that a test run is repeatable.
