@@ -85,6 +85,7 @@
 #include "scenes/TitleManager.h"
 #include "scenes/TitleTransition.h"
 #include "sound/SoundManager.h"
+#include "social/MyAttribution.h"
 #include "sound/SoundToggles.h"
 #include "stages/ConfirmSequenceInput.h"
 #include "stages/DialInput.h"
@@ -408,6 +409,9 @@ void RegisterAllTypes() {
     r.Add<Manager03::St03ColObj>("Manager03.St03ColObj");
     r.Add<Manager03::St03TweenObj>("Manager03.St03TweenObj");
     r.Add<Manager03>("Manager03");
+
+    // Sharing, store and social links, push and attribution.
+    r.Add<MyAttribution>("MyAttribution");
 }
 
 }  // namespace hoshi
