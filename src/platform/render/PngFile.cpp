@@ -41,4 +41,26 @@ std::string WritePng(const std::string& path, const std::uint8_t* pixels, int wi
     return {};
 }
 
+std::string ReadPng(const std::string& path, RgbPicture& out) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) {
+        std::string why = image.message;
+        png_image_free(&image);
+        return why;
+    }
+    image.format = PNG_FORMAT_RGB;
+    RgbPicture picture;
+    picture.width = static_cast<int>(image.width);
+    picture.height = static_cast<int>(image.height);
+    picture.pixels.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, nullptr)) {
+        std::string why = image.message;
+        png_image_free(&image);
+        return why;
+    }
+    out = std::move(picture);
+    return {};
+}
+
 }  // namespace hoshi::platform
