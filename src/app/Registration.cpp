@@ -43,6 +43,8 @@
 #include "engine/panels/UIManager.h"
 #include "engine/ports/HintTextPort.h"
 #include "hints/HintTextDL.h"
+#include "hints/HintWebView.h"
+#include "hints/MyWebview.h"
 #include "net/AppliDataTransmission.h"
 #include "net/DataTransmission.h"
 #include "net/InstallCheck.h"
@@ -264,6 +266,8 @@ void RegisterAllTypes() {
 
     // Hints and the picture book.
     r.Add<HintTextDL>("HintTextDL");
+    r.Add<HintWebView>("HintWebView");
+    r.Add<MyWebview>("MyWebview");
     r.Add<UI_MagicBook>("UI_MagicBook");
 
     // Items.

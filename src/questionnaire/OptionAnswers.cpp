@@ -18,10 +18,15 @@ void OptionAnswers::Init(QuestionnairePage* page, const std::vector<std::string>
     for (std::size_t i = 0; i < answer_labels.size(); ++i) {
         platform::Label* label = answer_labels[i];
         if (!label) continue;
-        if (i < answers.size())
+        if (i < answers.size()) {
             label->text = answers[i];
-        else
-            label->Object()->SetActive(false);
+            continue;
+        }
+        platform::SceneObject* holder = label->Object();
+        if (!holder->GetComponent<platform::Toggle>() && holder->Parent() &&
+            holder->Parent()->GetComponent<platform::Toggle>())
+            holder = holder->Parent();
+        holder->SetActive(false);
     }
 }
 

@@ -23,7 +23,8 @@ Widget* WidgetNamed(platform::SceneObject* page, const char* name) {
 }  // namespace
 
 void QuestionnairePage::Describe(platform::TypeBuilder<QuestionnairePage>& t) {
-    t.field("type", &QuestionnairePage::type);
+    // "type" names the component in a scene file, so the field goes by another name there.
+    t.field("page_type", &QuestionnairePage::type);
     t.field("question_label", &QuestionnairePage::question_label);
 }
 

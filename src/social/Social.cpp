@@ -13,7 +13,8 @@ namespace hoshi {
 using platform::Debug;
 
 void Social::Describe(platform::TypeBuilder<Social>& t) {
-    t.field("type", &Social::type);
+    // "type" names the component in a scene file, so the field goes by another name there.
+    t.field("sns_type", &Social::type);
     t.field("field", &Social::field);
     t.op("OnSNS", &Social::OnSNS);
     t.op("Twitter", &Social::Twitter);

@@ -1,0 +1,31 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace hoshi::platform {
+class SceneObject;
+}
+
+namespace hoshi {
+
+// The game's way to the engine's in-app web view (platform/web/WebView): the view is reached
+// through the scene element that holds it, so scene data names an object, never the view's
+// type. WebViewHandle.cpp is the one file that knows the engine's class; a tree without it
+// logs each call and loads nothing.
+class WebViewHandle {
+public:
+    struct Callbacks {
+        std::function<void(const std::string& address)> page_started;
+        std::function<void(int status, const std::string& address)> page_finished;
+        std::function<void(int code, const std::string& message)> page_error;
+        std::function<bool()> should_close;
+    };
+
+    // Whether this tree has the engine's web view.
+    static bool Available();
+    static void SetCallbacks(platform::SceneObject& element, Callbacks callbacks);
+    // Starts loading `address` in the element's view; false when it cannot start.
+    static bool Load(platform::SceneObject& element, const std::string& address);
+};
+
+}  // namespace hoshi
