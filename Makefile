@@ -7,10 +7,10 @@ WERROR := $(if $(CI),-DHOSHI_WERROR=ON)
 generator = $(if $(wildcard $(1)/CMakeCache.txt),,-G Ninja)
 configure = cmake -S . -B $(1) $(call generator,$(1)) $(2) >/dev/null
 
-# The plain tree is the one developers run and debug, so it keeps its debug info; CI reads
-# none from it and builds it without.
+# The plain tree is the one developers run and debug, so it keeps its debug info and
+# compiles file by file; CI reads no debug info from it and builds it without, in batches.
 PLAIN_FLAGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR) \
-  $(if $(CI),-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g0 -DNDEBUG")
+  $(if $(CI),-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g0 -DNDEBUG" -DCMAKE_UNITY_BUILD=ON)
 # The sanitizer trees: line tables only (enough for the reports' stack traces), assertions
 # on, no benchmarks, files compiled in batches (unity build) so the shared headers are
 # compiled once per batch.

@@ -16,8 +16,7 @@ platform::Routine JsonCheck::IRequestWWW() {
         AdDebug::LogWarning("JsonCheck: no HTTP client in this run");
         co_return;
     }
-    const std::string address = Constans::GameServer() + Constans::JsonCheckPath + "?version=" +
-                                Constans::NumericVersion + "&os=" + Constans::Os;
+    const std::string address = Address();
     auto request = client->Get(address);
     co_await request;
     if (request->Status() == 0) {
@@ -36,17 +35,24 @@ platform::Routine JsonCheck::IRequestWWW() {
 }
 
 void JsonCheck::StringShaping(std::string_view text) {
-    jsonreads.clear();
+    jsonreads = Pieces(text);
+    for (const std::string& piece : jsonreads) AdDebug::Log("JsonCheck Ads: " + piece);
+}
+
+std::string JsonCheck::Address() {
+    return Constans::GameServer() + Constans::JsonCheckPath + "?version=" + Constans::NumericVersion + "&os=" +
+           Constans::Os;
+}
+
+std::vector<std::string> JsonCheck::Pieces(std::string_view text) {
+    std::vector<std::string> pieces;
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t comma = std::min(text.find(',', start), text.size());
-        const std::string piece(text.substr(start, comma - start));
-        if (!piece.empty()) {
-            jsonreads.push_back(piece);
-            AdDebug::Log("JsonCheck Ads: " + piece);
-        }
+        if (comma > start) pieces.emplace_back(text.substr(start, comma - start));
         start = comma + 1;
     }
+    return pieces;
 }
 
 }  // namespace hoshi

@@ -17,6 +17,11 @@ public:
     static platform::Routine IRequestWWW();
     // Keeps the non-empty pieces between commas, in order, as the new list.
     static void StringShaping(std::string_view text);
+
+    // What both list checks (this one and JsonCheck_) share: the list's address on the game
+    // server, and the non-empty pieces between commas, in order.
+    static std::string Address();
+    static std::vector<std::string> Pieces(std::string_view text);
 };
 
 }  // namespace hoshi

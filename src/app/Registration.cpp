@@ -76,9 +76,15 @@
 #include "scenes/Ending2.h"
 #include "scenes/Ending3.h"
 #include "scenes/LabelEnding.h"
+#include "scenes/CardEnding.h"
+#include "scenes/HalfEnd.h"
+#include "scenes/NormalEnd.h"
 #include "scenes/NormalEndManager.h"
 #include "scenes/OsusumePack.h"
 #include "scenes/Result.h"
+#include "scenes/StoryEndManager.h"
+#include "scenes/TrueEnd.h"
+#include "scenes/TrueEndManager.h"
 #include "scenes/Openning.h"
 #include "scenes/SelectManager.h"
 #include "scenes/StoryDialogue.h"
@@ -150,6 +156,15 @@
 #include "widgets/TextAnswerInput.h"
 #include "widgets/ToggleRotation.h"
 #include "widgets/UI_Drug.h"
+// The start-up: server check, start-up request, consent, promotion page, ad start-up.
+#include "ads/AdManager.h"
+#include "ads/JishaAds.h"
+#include "ads/JishaAdsView.h"
+#include "net/AppInit.h"
+#include "net/AppTracking.h"
+#include "net/OptinWindow.h"
+#include "net/ServerCheck.h"
+#include "net/ServerExamination.h"
 
 namespace hoshi {
 
@@ -412,7 +427,13 @@ void RegisterAllTypes() {
     r.Add<Ending3>("Ending3");
 
     // The endings, the result and the recommendations panel.
+    r.Add<StoryEndManager>("StoryEndManager");
     r.Add<NormalEndManager>("NormalEndManager");
+    r.Add<TrueEndManager>("TrueEndManager");
+    r.Add<CardEnding>("CardEnding");
+    r.Add<NormalEnd>("NormalEnd");
+    r.Add<TrueEnd>("TrueEnd");
+    r.Add<HalfEnd>("HalfEnd");
     r.Add<OsusumePack>("OsusumePack");
     r.Add<Result>("Result");
 
@@ -449,6 +470,17 @@ void RegisterAllTypes() {
     r.Add<korSns>("korSns");
     r.Add<MyPushService>("MyPushService");
     r.Add<MyAttribution>("MyAttribution");
+
+    // The start-up.
+    r.Add<ServerCheck>("ServerCheck");
+    r.Add<ServerExamination>("ServerExamination");
+    r.Add<AppInit>("AppInit");
+    r.Add<AppTracking>("AppTracking");
+    r.Add<OptinWindow>("OptinWindow");
+    r.Add<AdManager>("AdManager");
+    r.Add<JishaAds>("JishaAds");
+    r.Add<JishaAdsView>("JishaAdsView");
+    r.Add<CrewAd>("CrewAd");
 }
 
 }  // namespace hoshi

@@ -14,6 +14,7 @@
 #include "app/Registration.h"
 #include "app/Session.h"
 #include "core/CryptError.h"
+#include "engine/frame/Constans.h"
 #include "net/InstallCheck.h"
 #include "platform/device/AppFocus.h"
 #include "platform/device/Reachability.h"
@@ -52,7 +53,7 @@ bool Prepare(const Options& o) {
     Folders::SetAssets(o.assets);
     try {
         Settings::Load(Folders::Assets(), o.settings_file);
-        if (!o.server.empty()) Settings::Set("server.root", o.server);
+        if (!o.server.empty()) Constans::PointEveryRootAt(o.server);
     } catch (const SettingsError& e) {
         std::fprintf(stderr, "hoshifuru: %s\n", e.what());
         return false;

@@ -53,7 +53,10 @@ struct PrefKeys {
     static constexpr const char* MenuLimitSecond = "MENU_LIMIT_SECOUND";
     static constexpr const char* MenuLimitCount = "MENU_LIMIT_COUNT";
     static constexpr const char* AdsKidou = "ADS_KIDOU";
+    // The answer of the tracking-consent panel: allowed (9) or denied (0); absent until asked.
     static constexpr const char* OptIn = "OPTIN";
+    static constexpr int OptInAllowed = 9;
+    static constexpr int OptInDenied = 0;
     static constexpr const char* Cookie = "クッキー";
     static constexpr const char* Hash = "hash";
     static constexpr const char* HashDefault = "000000000000";

@@ -55,7 +55,7 @@ void DataTransmission::Describe(platform::TypeBuilder<DataTransmission>& t) {
 std::string DataTransmission::GetAID() { return Constans::AppIdIos(); }
 
 platform::Routine DataTransmission::LogToServer(std::vector<PostData> postdata) {
-    co_await IPostRequest(Constans::BaseAddress() + Constans::AppLogPath, std::move(postdata));
+    co_await IPostRequest(Constans::GameServerRoot() + Constans::AppLogPath, std::move(postdata));
 }
 
 platform::Routine DataTransmission::IPostRequest(std::string url, std::vector<PostData> postdata) {

@@ -1,5 +1,6 @@
 #include "net/MainController.h"
 
+#include "engine/frame/Constans.h"
 #include "platform/log/Debug.h"
 #include "platform/settings/Settings.h"
 #include "sound/SoundManager.h"
@@ -15,7 +16,13 @@ void PlayOnce(const char* effect) { SoundManager::Instance().playSE(effect, 0); 
 }  // namespace
 
 std::string MainController::BUNDLE() { return Settings::GetString("app.bundle_name"); }
-std::string MainController::DOMAIN() { return Settings::GetString("server.domain"); }
+std::string MainController::DOMAIN() {
+    // The host of the app server's root: what lies between "://" and the next "/", ":" or "?".
+    const std::string root = Constans::AppServer();
+    const std::size_t scheme = root.find("://");
+    const std::size_t start = scheme == std::string::npos ? 0 : scheme + 3;
+    return root.substr(start, root.find_first_of("/:?#", start) - start);
+}
 std::string MainController::MAIL_ADDRESS() { return Settings::GetString("app.mail_address"); }
 std::string MainController::iOS_STORE_URL() { return Settings::GetString("store.ios"); }
 std::string MainController::ANDROID_STORE_URL() { return Settings::GetString("store.android"); }

@@ -3,9 +3,6 @@
 #include "engine/frame/Shown.h"
 #include "engine/panels/UIManager.h"
 #include "engine/panels/UI_Fade.h"
-#include "engine/panels/UI_Toolbar.h"
-#include "platform/device/UrlOpener.h"
-#include "platform/settings/Settings.h"
 #include "platform/ui/TweenAlpha.h"
 #include "sound/SoundManager.h"
 
@@ -15,18 +12,8 @@ using platform::Routine;
 using platform::TweenAlpha;
 using platform::WaitSeconds;
 
-namespace {
-
-void Play(TweenAlpha* tween, bool forward) {
-    if (!tween) return;
-    if (forward) tween->PlayForward();
-    else tween->PlayReverse();
-}
-
-}  // namespace
-
 void NormalEndManager::Describe(platform::TypeBuilder<NormalEndManager>& t) {
-    t.base<GameManager>();
+    t.base<StoryEndManager>();
     t.field("boynObj01", &NormalEndManager::boynObj01);
     t.field("girlnobj01", &NormalEndManager::girlnobj01);
     t.field("boynobj02", &NormalEndManager::boynobj02);
@@ -42,33 +29,6 @@ void NormalEndManager::Describe(platform::TypeBuilder<NormalEndManager>& t) {
     t.field("blackbackbtn", &NormalEndManager::blackbackbtn);
     t.field("result", &NormalEndManager::result);
     t.op("OnBlackBackBtn", &NormalEndManager::OnBlackBackBtn);
-    t.op("OnLineFriends", &NormalEndManager::OnLineFriends);
-}
-
-Routine NormalEndManager::StartAsync() {
-    co_await GameManager::StartAsync();
-    line_url = platform::Settings::GetString("social.line");
-    if (UI_Toolbar* tool = Tool("the normal ending's toolbar")) {
-        SetShown(tool->top.obj, false);
-        // A story scene's start fades no bar in, and the talk's frame is in the bottom one.
-        SetShown(tool->bottom.obj, true);
-        SetShown(tool->action.obj, true);
-        SetShown(tool->move.obj, false);
-    }
-    co_await WaitSeconds{0.01f};
-    ++necnt;
-    Section(0);
-    SoundManager::Instance().playBGM("end");
-}
-
-void NormalEndManager::Section(int line) {
-    UpscreenShow("Up_Text", "upscreen", false);
-    TextShow(kEvent, line, true);
-}
-
-void NormalEndManager::Enter(int section) {
-    necnt = section;
-    if (UI_Toolbar* tool = Tool("the normal ending's toolbar")) SetShown(tool->move.obj, false);
 }
 
 void NormalEndManager::BackBtnAction() {
@@ -77,16 +37,15 @@ void NormalEndManager::BackBtnAction() {
         case 1: {
             Enter(2);
             Section(8);
-            // The first pictures carry their alpha tweens on the objects themselves.
-            for (platform::SceneObject* first : {boynObj01, girlnobj01})
-                if (first) Play(first->GetComponent<TweenAlpha>(), true);
+            PlayOwn(boynObj01, true);
+            PlayOwn(girlnobj01, true);
             SetShown(boynobj02, true);
             SetShown(girlnobj02, true);
             break;
         }
         case 2:
             Enter(3);
-            if (boynobj02) Play(boynobj02->GetComponent<TweenAlpha>(), false);
+            PlayOwn(boynobj02, false);
             StartRoutine(ShowAfter(1.5f, 13));
             break;
         case 3:
@@ -107,11 +66,6 @@ void NormalEndManager::BackBtnAction() {
         default:
             break;
     }
-}
-
-Routine NormalEndManager::ShowAfter(float seconds, int line) {
-    co_await WaitSeconds{seconds};
-    Section(line);
 }
 
 Routine NormalEndManager::BlackSequence(int n) {
@@ -176,7 +130,5 @@ Routine NormalEndManager::ResultRoutine() {
     SetShown(neobj, true);
     if (fade) co_await fade->FadeIn(3);
 }
-
-void NormalEndManager::OnLineFriends() { platform::UrlOpener::Open(line_url); }
 
 }  // namespace hoshi

@@ -1,7 +1,5 @@
 #pragma once
-#include <string>
-
-#include "engine/frame/GameManager.h"
+#include "scenes/StoryEndManager.h"
 
 namespace hoshi::platform {
 class TweenAlpha;
@@ -14,8 +12,10 @@ namespace hoshi {
 // with the two's pictures changing between them. Sections 4 and 6 end on a black screen whose
 // captions step on with `blackbackbtn`: three presses after section 4 bring the light back,
 // the one after section 6 reveals the result panel.
-class NormalEndManager : public GameManager {
+class NormalEndManager : public StoryEndManager {
 public:
+    NormalEndManager() : StoryEndManager(kEvent) {}
+
     platform::SceneObject* boynObj01 = nullptr;
     platform::SceneObject* girlnobj01 = nullptr;
     platform::SceneObject* boynobj02 = nullptr;
@@ -32,21 +32,18 @@ public:
     platform::SceneObject* result = nullptr;
     int necnt = 0;  // the section shown; 1 once the first has started
     int bbbtn = 0;  // presses of blackbackbtn
-    std::string line_url;
 
     static constexpr const char* kEvent = "ノーマルエンドセリフ";
 
     static void Describe(platform::TypeBuilder<NormalEndManager>& t);
 
-    platform::Routine StartAsync() override;
     void BackBtnAction() override;
     void OnBlackBackBtn();
-    void OnLineFriends();
+
+protected:
+    int& SectionCounter() override { return necnt; }
 
 private:
-    void Section(int line);
-    void Enter(int section);
-    platform::Routine ShowAfter(float seconds, int line);
     platform::Routine BlackSequence(int n);
     platform::Routine ResultRoutine();
 };

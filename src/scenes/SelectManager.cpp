@@ -34,6 +34,7 @@ void SelectManager::Describe(platform::TypeBuilder<SelectManager>& t) {
     t.field("clears", &SelectManager::clears);
     t.field("stagecols", &SelectManager::stagecols);
     t.field("stages", &SelectManager::stages);
+    t.field("halfend", &SelectManager::halfend);
     t.op("OnStageBtn", &SelectManager::OnStageBtn);
     t.op("OnHomeBtn", &SelectManager::OnHomeBtn);
     t.op("SceneMove", &SelectManager::SceneMove);
@@ -70,12 +71,13 @@ void SelectManager::Start() {
             if (platform::SceneObject* mark = At(clears, i)) SetShown(mark, true);
             else Debug::LogWarning("SelectManager on " + Object()->Path() + ": no cleared mark for stage " + std::to_string(i + 1));
         }
+    if (Saved(kStages)) SetShown(halfend, true);
     if (fade) fade->Init();
     SoundManager::Instance().playBGM("bgm_title");
 }
 
 void SelectManager::Leave(const std::string& scene_name) {
-    if (btn_limiter || !LeadsToScene("SelectManager", scene_name, {"Title"})) return;
+    if (btn_limiter || !LeadsToScene("SelectManager", scene_name, {"Title", "HalfEnd"})) return;
     btn_limiter = true;
     StartRoutine(SceneMove(scene_name));
 }
@@ -91,7 +93,7 @@ void SelectManager::OnStageBtn(platform::SceneObject* obj) {
 void SelectManager::OnHomeBtn() { Leave("Title"); }
 
 Routine SelectManager::SceneMove(std::string scene_name) {
-    if (!LeadsToScene("SelectManager", scene_name, {"Title"})) co_return;
+    if (!LeadsToScene("SelectManager", scene_name, {"Title", "HalfEnd"})) co_return;
     SoundManager::Instance().stopFadeBGM(2);
     SoundManager::Instance().playSE("select");
     if (fade) co_await fade->FadeOut(2);

@@ -20,7 +20,8 @@ class UI_Fade;
 // once "ClearStage"n has been saved (its presence counts, not its value), and every saved
 // stage shows its cleared mark. The first accepted press leaves the scene 4 s later; every
 // later press is dropped. A press for a scene the game does not have yet logs and leaves
-// the buttons as they are.
+// the buttons as they are. Once stage 8 is saved, `halfend` (named "HalfEnd", pressed as a
+// stage button is) leads on to the half ending.
 class SelectManager : public platform::Component {
 public:
     UI_Fade* fade = nullptr;
@@ -29,6 +30,7 @@ public:
     std::vector<platform::SceneObject*> clears;
     std::vector<platform::BoxCollider2D*> stagecols;  // off as authored
     std::vector<platform::Sprite2D*> stages;          // the authored colour marks a locked stage
+    platform::SceneObject* halfend = nullptr;
     bool btn_limiter = false;
 
     static constexpr int kStages = 8;

@@ -12,6 +12,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/ui/TweenAlpha.h"
+#include "scenes/EarnedEnding.h"
 #include "scenes/KelPackage_.h"
 #include "scenes/SceneTarget.h"
 #include "sound/SoundManager.h"
@@ -41,8 +42,10 @@ void TitleManager::Describe(platform::TypeBuilder<TitleManager>& t) {
     t.field("btns", &TitleManager::btns);
     t.field("titleundersmoke", &TitleManager::titleundersmoke);
     t.field("gameclear", &TitleManager::gameclear);
+    t.field("endingbtn", &TitleManager::endingbtn);
     t.op("OnStartBtn", &TitleManager::OnStartBtn);
     t.op("OnSelectBtn", &TitleManager::OnSelectBtn);
+    t.op("OnEndingBtn", &TitleManager::OnEndingBtn);
     t.op("SceneMove", &TitleManager::SceneMove);
     t.op("OnKelPackageClose", &TitleManager::OnKelPackageClose);
     t.op("OnPrivacy", &TitleManager::OnPrivacy);
@@ -72,6 +75,7 @@ Routine TitleManager::StartAsync() {
     if (cleared) {
         if (gameclear) SetShown(gameclear, true);
         else Debug::Log("TitleManager on " + Object()->Path() + " has no gameclear: the cleared mark skipped");
+        SetShown(endingbtn, true);
     }
     co_await platform::NextFrame{};
     // The refresh runs beside the title, which never waits for it: on a stalled network
@@ -90,8 +94,17 @@ void TitleManager::OnStartBtn() { StartRoutine(SceneMove("Openning")); }
 
 void TitleManager::OnSelectBtn() { StartRoutine(SceneMove("Select")); }
 
+void TitleManager::OnEndingBtn() {
+    const std::string ending = EarnedEnding::Scene();
+    if (ending.empty()) {
+        Debug::LogWarning("TitleManager: no ending earned yet (stage 8 not cleared); the player stays on the title");
+        return;
+    }
+    StartRoutine(SceneMove(ending));
+}
+
 Routine TitleManager::SceneMove(std::string scene_name) {
-    if (!LeadsToScene("TitleManager", scene_name, {"Title", "Select", "Openning"})) co_return;
+    if (!LeadsToScene("TitleManager", scene_name, {"Title", "Select", "Openning", EarnedEnding::Normal, EarnedEnding::True})) co_return;
     SetShown(block, true);
     // The sound manager fades only the music; the waves stop at once.
     if (GameCleared())

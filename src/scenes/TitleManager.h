@@ -32,6 +32,7 @@ public:
     platform::TweenAlpha* btns = nullptr;
     platform::TweenAlpha* titleundersmoke = nullptr;
     platform::SceneObject* gameclear = nullptr;
+    platform::SceneObject* endingbtn = nullptr;  // shown with the cleared mark
 
     static void Describe(platform::TypeBuilder<TitleManager>& t);
 
@@ -43,7 +44,9 @@ public:
 
     void OnStartBtn();
     void OnSelectBtn();
-    // Leaves the title for a stage, "Title", "Select" or "Openning": the waves (or, after the
+    // The story ending the player has earned (EarnedEnding); nothing before stage 8 is cleared.
+    void OnEndingBtn();
+    // Leaves the title for a stage, "Title", "Select", "Openning" or a story ending: the waves (or, after the
     // clear, the title music) fade out and the screen fades to black over the click sound's
     // length. A name that leads to no scene the game has changes nothing.
     platform::Routine SceneMove(std::string scene_name);

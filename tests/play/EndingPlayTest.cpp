@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "support/GameRun.h"
@@ -9,15 +7,6 @@
 
 namespace hoshi::test {
 namespace {
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string Play(const char* name) { return std::string(HOSHI_SOURCE_DIR) + "/tests/play/" + name; }
 
 GameRun RunPlay(const TestContent& data, const std::string& scene, const std::string& script) {
     return RunGame("--headless --scene " + scene + " --script " + script + " --screenshots " + data.DirString() +
@@ -28,7 +17,7 @@ GameRun RunPlay(const TestContent& data, const std::string& scene, const std::st
 // back to the title with its cleared mark.
 TEST(EndingPlayTest, FromStageEightsClearThroughTheEndingToTheClearedTitle) {
     TestContent data;
-    const GameRun run = RunPlay(data, "Ending", Play("ending.play"));
+    const GameRun run = RunPlay(data, "Ending", PlayScript("ending.play"));
     ASSERT_EQ(run.exit_code, 0) << run.output;
     EXPECT_NE(run.output.find("ending-title.png"), std::string::npos);
 }
@@ -38,12 +27,12 @@ TEST(EndingPlayTest, FromStageEightsClearThroughTheEndingToTheClearedTitle) {
 // set-pref), and the title's cleared mark.
 TEST(EndingPlayTest, StageEightThenTheEndingThenTheClearedTitle) {
     TestContent data;
-    std::string ending = ReadFile(Play("ending.play"));
+    std::string ending = ReadFile(PlayScript("ending.play"));
     const std::size_t set = ending.find("set-pref ClearStage8 Clear\n");
     ASSERT_NE(set, std::string::npos) << "ending.play no longer starts with its set-pref; cut it elsewhere";
     ending.erase(set, std::string("set-pref ClearStage8 Clear\n").size());
     const std::string script = data.DirString() + "/stage08-then-ending.play";
-    data.Write("stage08-then-ending.play", ReadFile(Play("stage08.play")) + "\n" + ending);
+    data.Write("stage08-then-ending.play", ReadFile(PlayScript("stage08.play")) + "\n" + ending);
     const GameRun run = RunPlay(data, "Stage08", script);
     ASSERT_EQ(run.exit_code, 0) << "script " << script << "\n" << run.output;
     EXPECT_NE(run.output.find("ending-title.png"), std::string::npos);

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "support/GameRun.h"
@@ -9,15 +7,6 @@
 
 namespace hoshi::test {
 namespace {
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string Play(const char* name) { return std::string(HOSHI_SOURCE_DIR) + "/tests/play/" + name; }
 
 GameRun RunFront(const TestContent& data, const std::string& script, const std::string& scene_option) {
     return RunGame("--headless " + scene_option + "--script " + script + " --screenshots " + data.DirString() +
@@ -28,7 +17,7 @@ GameRun RunFront(const TestContent& data, const std::string& script, const std::
 // title and the opening with taps alone (tests/play/front.play).
 TEST(FrontPlayTest, TitleThroughTheOpeningIntoStageOne) {
     TestContent data;
-    const GameRun run = RunFront(data, Play("front.play"), "");
+    const GameRun run = RunFront(data, PlayScript("front.play"), "");
     ASSERT_EQ(run.exit_code, 0) << run.output;
 }
 
@@ -36,11 +25,11 @@ TEST(FrontPlayTest, TitleThroughTheOpeningIntoStageOne) {
 // stage select and back to the title (select.play).
 TEST(FrontPlayTest, StageOneClearedThenTheSelectThenTheTitle) {
     TestContent data;
-    const std::string stage01 = ReadFile(Play("stage01.play"));
+    const std::string stage01 = ReadFile(PlayScript("stage01.play"));
     const std::size_t retry = stage01.find("tap-op BtnRetry");
     ASSERT_NE(retry, std::string::npos) << "stage01.play no longer ends with its Retry; cut it elsewhere";
     const std::string script = data.DirString() + "/stage01-then-select.play";
-    data.Write("stage01-then-select.play", stage01.substr(0, retry) + ReadFile(Play("select.play")));
+    data.Write("stage01-then-select.play", stage01.substr(0, retry) + ReadFile(PlayScript("select.play")));
     const GameRun run = RunFront(data, script, "--scene Stage01 ");
     ASSERT_EQ(run.exit_code, 0) << "script " << script << "\n" << run.output;
     EXPECT_NE(run.output.find("clearstage=1"), std::string::npos);

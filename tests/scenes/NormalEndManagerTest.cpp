@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         content.Write("text/ノーマルエンドセリフ.json", ReadRepoContent("text/ノーマルエンドセリフ.json"));
         WriteEmptyScene("Title");
-        Load("NormalEnd", ReadRepoContent("scenes/NormalEnd.json"));
+        Load("NormalEndStory", ReadRepoContent("scenes/NormalEndStory.json"));
     }
     NormalEndManager& End() { return static_cast<NormalEndManager&>(Manager()); }
     // The line on screen: the event's name and the line's index.

@@ -49,6 +49,14 @@ httplib::Server::Handler LoopbackServer::Reply(std::string body) {
     };
 }
 
+httplib::Server::Handler LoopbackServer::Answer(int status, std::string body) {
+    return [this, status, body](const httplib::Request& request, httplib::Response& response) {
+        Record(request);
+        response.status = status;
+        response.set_content(body, "text/plain");
+    };
+}
+
 httplib::Server::Handler LoopbackServer::Stalled() {
     return [this](const httplib::Request& request, httplib::Response& response) {
         Record(request);

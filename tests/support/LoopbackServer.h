@@ -36,6 +36,8 @@ public:
 
     // Records the request, then answers `body` with status 200.
     httplib::Server::Handler Reply(std::string body);
+    // Records the request, then answers `body` with `status`.
+    httplib::Server::Handler Answer(int status, std::string body = "");
     // Records the request, then never answers until the server stops.
     httplib::Server::Handler Stalled();
 

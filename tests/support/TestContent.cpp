@@ -1,6 +1,7 @@
 #include "support/TestContent.h"
 
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <sstream>
 #include <stdexcept>
@@ -36,5 +37,12 @@ std::string ReadRepoContent(const std::string& relative) {
     text << in.rdbuf();
     return text.str();
 }
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string PlayScript(const std::string& name) { return std::string(HOSHI_SOURCE_DIR) + "/tests/play/" + name; }
 
 }  // namespace hoshi::test

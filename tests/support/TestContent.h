@@ -25,5 +25,9 @@ private:
 std::string RepoContent();
 // The text of a file of the repository's content folder (e.g. "scenes/Stage00.json").
 std::string ReadRepoContent(const std::string& relative);
+// The whole of a file as bytes; empty when it cannot be read.
+std::string ReadFile(const std::filesystem::path& path);
+// The path of a committed play script (e.g. "stage01.play").
+std::string PlayScript(const std::string& name);
 
 }  // namespace hoshi::test

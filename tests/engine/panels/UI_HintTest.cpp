@@ -15,7 +15,7 @@ namespace hoshi::test {
 namespace {
 
 const std::string kPanel = "StageFrame/UI Root/Hint/Panel";
-const std::string kBack = kPanel + "/RectongleBack";
+const std::string kHintBack = kPanel + "/RectongleBack";
 
 // The frame's hint panel in a stage scene, with hint files of its own and the fake video ads.
 class UI_HintTest : public FrameFixture {
@@ -44,7 +44,7 @@ protected:
         std::thread worker([this, result] { fakes.ads.onRewardHandler.Raise(fakes.ads, result); });
         worker.join();
     }
-    bool OfferShown(const std::string& tab) { return Shown(kBack + "/" + tab + "On/" + tab + "Ad"); }
+    bool OfferShown(const std::string& tab) { return Shown(kHintBack + "/" + tab + "On/" + tab + "Ad"); }
 };
 
 TEST_F(UI_HintTest, TheFirstOpeningShowsOnlyTheFirstTabWithItsOffer) {
@@ -52,13 +52,13 @@ TEST_F(UI_HintTest, TheFirstOpeningShowsOnlyTheFirstTabWithItsOffer) {
     Open();
     EXPECT_TRUE(Shown(kPanel));
     EXPECT_TRUE(Game().ishint);
-    EXPECT_TRUE(Shown(kBack + "/Hint01On"));
-    EXPECT_FALSE(Shown(kBack + "/Hint02On"));
-    EXPECT_FALSE(Shown(kBack + "/AnswerOn"));
+    EXPECT_TRUE(Shown(kHintBack + "/Hint01On"));
+    EXPECT_FALSE(Shown(kHintBack + "/Hint02On"));
+    EXPECT_FALSE(Shown(kHintBack + "/AnswerOn"));
     EXPECT_TRUE(OfferShown("Hint01"));
-    EXPECT_FALSE(Shown(kBack + "/Hint01On/Hint01Label"));
-    EXPECT_FALSE(Shown(kBack + "/Tabs/Hint02Bg"));
-    EXPECT_FALSE(Shown(kBack + "/Tabs/AnswerBg"));
+    EXPECT_FALSE(Shown(kHintBack + "/Hint01On/Hint01Label"));
+    EXPECT_FALSE(Shown(kHintBack + "/Tabs/Hint02Bg"));
+    EXPECT_FALSE(Shown(kHintBack + "/Tabs/AnswerBg"));
 }
 
 TEST_F(UI_HintTest, TheTextsAreTheStagesOneSecondAfterTheStart) {
@@ -83,22 +83,22 @@ TEST_F(UI_HintTest, ARewardFromAWorkerThreadUnlocksOnlyWhenTheFrameQueueRuns) {
     EXPECT_EQ(Key(3, 0), PrefKeys::HintUnlocked);
     EXPECT_TRUE(log.Contains("REWARD_RESULT === SUCESS"));
     EXPECT_FALSE(OfferShown("Hint01"));
-    EXPECT_TRUE(Shown(kBack + "/Hint01On/Hint01Label"));
-    EXPECT_TRUE(Shown(kBack + "/Tabs/Hint02Bg")) << "the next tab opens";
-    EXPECT_FALSE(Shown(kBack + "/Tabs/AnswerBg"));
+    EXPECT_TRUE(Shown(kHintBack + "/Hint01On/Hint01Label"));
+    EXPECT_TRUE(Shown(kHintBack + "/Tabs/Hint02Bg")) << "the next tab opens";
+    EXPECT_FALSE(Shown(kHintBack + "/Tabs/AnswerBg"));
 
     Hint().OnHint02();
     EXPECT_TRUE(OfferShown("Hint02")) << "the second tab is still locked";
     WatchFromWorker(REWARD_RESULT::SUCESS);
     Frames(3);
     EXPECT_EQ(Key(3, 1), PrefKeys::HintUnlocked);
-    EXPECT_TRUE(Shown(kBack + "/Tabs/AnswerBg"));
+    EXPECT_TRUE(Shown(kHintBack + "/Tabs/AnswerBg"));
     Hint().OnAnswer();
-    EXPECT_FALSE(Shown(kBack + "/AnswerOn/AnswerObj"));
+    EXPECT_FALSE(Shown(kHintBack + "/AnswerOn/AnswerObj"));
     WatchFromWorker(REWARD_RESULT::SUCESS);
     Frames(3);
     EXPECT_EQ(Key(3, 2), PrefKeys::HintUnlocked);
-    EXPECT_TRUE(Shown(kBack + "/AnswerOn/AnswerObj"));
+    EXPECT_TRUE(Shown(kHintBack + "/AnswerOn/AnswerObj"));
     EXPECT_FALSE(OfferShown("Answer"));
 }
 
@@ -179,13 +179,13 @@ TEST_F(UI_HintTest, UnlocksLastAcrossARestartAndStayWithTheirStage) {
     ASSERT_TRUE(engine.Scenes().LoadNow("Stage03"));
     Open();
     EXPECT_FALSE(OfferShown("Hint01"));
-    EXPECT_TRUE(Shown(kBack + "/Hint01On/Hint01Label"));
-    EXPECT_TRUE(Shown(kBack + "/Tabs/Hint02Bg"));
+    EXPECT_TRUE(Shown(kHintBack + "/Hint01On/Hint01Label"));
+    EXPECT_TRUE(Shown(kHintBack + "/Tabs/Hint02Bg"));
 
     LoadFrameScene("Stage04");
     Open();
     EXPECT_TRUE(OfferShown("Hint01")) << "stage 3's unlock opens nothing in stage 4";
-    EXPECT_FALSE(Shown(kBack + "/Tabs/Hint02Bg"));
+    EXPECT_FALSE(Shown(kHintBack + "/Tabs/Hint02Bg"));
     EXPECT_EQ(Key(4, 0), "(none)");
 }
 
@@ -195,8 +195,8 @@ TEST_F(UI_HintTest, DecliningTheOfferGoesBackToTheFirstTab) {
     platform::PrefStore::Default().SetString(PrefKeys::Hint(3, 0), PrefKeys::HintUnlocked);
     Hint().OnHint02();
     Hint().OnLookNo();
-    EXPECT_TRUE(Shown(kBack + "/Hint01On"));
-    EXPECT_FALSE(Shown(kBack + "/Hint02On"));
+    EXPECT_TRUE(Shown(kHintBack + "/Hint01On"));
+    EXPECT_FALSE(Shown(kHintBack + "/Hint02On"));
     Hint().OnHintClose();
     EXPECT_FALSE(Shown(kPanel));
 }

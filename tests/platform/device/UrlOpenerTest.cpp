@@ -18,6 +18,7 @@ namespace hoshi::platform {
 namespace {
 
 namespace fs = std::filesystem;
+using hoshi::test::ReadFile;
 
 class UrlOpenerTest : public ::testing::Test {
 protected:
@@ -129,11 +130,6 @@ bool WaitUntil(Done done) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return true;
-}
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // A stand-in `xdg-open`, first on PATH, that writes how many arguments it got and the first.

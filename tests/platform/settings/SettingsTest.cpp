@@ -43,7 +43,7 @@ protected:
 TEST_F(SettingsTest, TheGamesOwnSettingsLoad) {
     Settings::Load(kContent);
     EXPECT_EQ(Settings::GetString("font"), "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf");
-    EXPECT_EQ(Settings::GetString("first_scene"), "Title");
+    EXPECT_EQ(Settings::GetString("first_scene"), "ServerCheck");
     EXPECT_EQ(Settings::GetInt("window.width"), 480);
     EXPECT_EQ(Settings::GetInt("window.height"), 852);
     EXPECT_EQ(Settings::GetString("server.root"), "https://example.invalid/");
@@ -242,7 +242,7 @@ TEST_P(SettingsBrokenFileTest, ErrorNamesTheFileAndPlaceAndKeepsTheCurrentSettin
         EXPECT_NE(message.find(broken.string()), std::string::npos) << message;
         for (const std::string& part : c.expected) EXPECT_NE(message.find(part), std::string::npos) << message;
     }
-    EXPECT_EQ(Settings::GetString("first_scene"), "Title");
+    EXPECT_EQ(Settings::GetString("first_scene"), "ServerCheck");
 }
 
 INSTANTIATE_TEST_SUITE_P(

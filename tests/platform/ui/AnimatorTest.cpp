@@ -14,7 +14,7 @@ namespace {
 
 // A door that blinks while closed, opens on a trigger (its picture changes at 0.25 s and a
 // "creak" event at 0.5 s), and closes again after 1 s when "stay" is off. Frames are 1/64 s.
-constexpr const char* kScene = R"({"objects": [
+constexpr const char* kDoorScene = R"({"objects": [
   {"name": "Door", "size": [10, 10], "components": [
     {"type": "UISprite", "sprite": "door_closed"},
     {"type": "Animator",
@@ -46,7 +46,7 @@ protected:
     std::vector<std::string> heard;
 
     AnimatorTest() {
-        content.Write("scenes/Door.json", kScene);
+        content.Write("scenes/Door.json", kDoorScene);
         EXPECT_TRUE(engine.Scenes().LoadNow("Door"));
         door = engine.Scenes().Find("Door");
         light = engine.Scenes().Find("Light");

@@ -15,7 +15,7 @@ namespace hoshi::platform::test {
 namespace {
 
 // The toolkit as scene files write it: every kind set by name, references resolved.
-constexpr const char* kScene = R"({"objects": [
+constexpr const char* kToolkitScene = R"({"objects": [
   {"name": "Materials", "components": [
     {"type": "Material", "texture": "stars", "texture_offset": [0, 0.5],
      "floats": [{"name": "_Alpha", "value": 0.25}]}]},
@@ -43,7 +43,7 @@ constexpr const char* kScene = R"({"objects": [
 class UiSceneFileTest : public UiFixture {};
 
 TEST_F(UiSceneFileTest, EveryToolkitKindLoadsFromAScene) {
-    content.Write("scenes/Ui.json", kScene);
+    content.Write("scenes/Ui.json", kToolkitScene);
     ASSERT_TRUE(engine.Scenes().LoadNow("Ui"));
     SceneManager& s = engine.Scenes();
 
