@@ -18,10 +18,12 @@ SAN_FLAGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO=
   -DHOSHI_BENCH=OFF -DCMAKE_UNITY_BUILD=ON $(WERROR)
 # A comma inside $(call ...) would split its arguments, so the sanitizer lists are named here.
 ASAN := address,undefined
-# The fuzzers: clang, AddressSanitizer + UndefinedBehaviorSanitizer, the game's code only.
-FUZZ_FLAGS := -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# AddressSanitizer + UndefinedBehaviorSanitizer with clang, the libraries instrumented for
+# libFuzzer too: one compile gives the tests and the fuzzers, and a second compiler besides
+# the plain tree's GCC.
+ASAN_FLAGS := -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" -DHOSHI_SANITIZE=$(ASAN) \
-  -DHOSHI_FUZZ=ON -DHOSHI_TESTS=OFF -DHOSHI_BENCH=OFF -DCMAKE_UNITY_BUILD=ON
+  -DHOSHI_FUZZ=ON -DHOSHI_BENCH=OFF -DCMAKE_UNITY_BUILD=ON $(WERROR)
 
 # Seconds each fuzzer runs under `make fuzz`; runs each one gets under `make test`, from a
 # fixed seed so that a test run is repeatable.
@@ -29,7 +31,7 @@ FUZZ_SECONDS ?= 300
 FUZZ_TEST_RUNS ?= 20000
 FUZZERS = $(notdir $(basename $(wildcard fuzz/*Fuzzer.cpp)))
 
-.PHONY: setup build play test test-main test-asan test-tsan test-fuzz fuzz fuzz-build bench clean
+.PHONY: setup build play test test-main test-asan test-tsan test-fuzz fuzz asan-build bench clean
 
 setup:
 	bash scripts/setup
@@ -41,8 +43,8 @@ build: setup
 play: build
 	./build/hoshifuru --assets content
 
-# Four trees: the plain one, one under AddressSanitizer + UndefinedBehaviorSanitizer, the
-# threaded parts under ThreadSanitizer, and the fuzzers over their corpora.
+# Three trees: the plain one; one under AddressSanitizer + UndefinedBehaviorSanitizer, which
+# also runs the fuzzers over their corpora; the threaded parts under ThreadSanitizer.
 test: test-main test-asan test-tsan test-fuzz
 
 test-main: build
@@ -52,9 +54,7 @@ test-main: build
 # unloads again, which LeakSanitizer cannot name or suppress, so they run without leak checks.
 WINDOW_TESTS := WindowRenderer|OffscreenDriver
 
-test-asan: setup
-	$(call configure,build-asan,$(SAN_FLAGS) -DHOSHI_SANITIZE=$(ASAN))
-	cmake --build build-asan -j $(JOBS) --target hoshi_tests
+test-asan: asan-build
 	cd build-asan && ctest --output-on-failure -j $(JOBS) --timeout 600 -E '$(WINDOW_TESTS)'
 	cd build-asan && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS) --timeout 600 -R '$(WINDOW_TESTS)'
 
@@ -65,34 +65,34 @@ test-tsan: setup
 	cmake --build build-tsan -j $(JOBS) --target hoshi_tests
 	cd build-tsan && ctest --output-on-failure -j $(JOBS) --timeout 600 -R 'Thread'
 
-fuzz-build: setup
-	$(call configure,build-fuzz,$(FUZZ_FLAGS))
-	cmake --build build-fuzz -j $(JOBS) --target fuzzers
+asan-build: setup
+	$(call configure,build-asan,$(ASAN_FLAGS))
+	cmake --build build-asan -j $(JOBS) --target hoshi_tests fuzzers
 
 # Every committed input, then a short burst of new ones; a crash fails the run and leaves
-# its input in build-fuzz/ to be fixed and added to the corpus.
-test-fuzz: fuzz-build
+# its input in build-asan/ to be fixed and added to the corpus.
+test-fuzz: asan-build
 	@for f in $(FUZZERS); do \
 	  echo "fuzz: $$f over its corpus and $(FUZZ_TEST_RUNS) new inputs"; \
-	  mkdir -p build-fuzz/new/$$f && \
-	  build-fuzz/fuzz/$$f -seed=1 -runs=$(FUZZ_TEST_RUNS) -max_total_time=120 -timeout=10 -rss_limit_mb=2048 \
-	    -artifact_prefix=build-fuzz/$$f- build-fuzz/new/$$f fuzz/corpus/$$f >build-fuzz/$$f.log 2>&1 \
-	    || { tail -n 40 build-fuzz/$$f.log; exit 1; }; \
+	  mkdir -p build-asan/new/$$f && \
+	  build-asan/fuzz/$$f -seed=1 -runs=$(FUZZ_TEST_RUNS) -max_total_time=120 -timeout=10 -rss_limit_mb=2048 \
+	    -artifact_prefix=build-asan/$$f- build-asan/new/$$f fuzz/corpus/$$f >build-asan/$$f.log 2>&1 \
+	    || { tail -n 40 build-asan/$$f.log; exit 1; }; \
 	done
 
-# Each fuzzer for FUZZ_SECONDS, new inputs kept in build-fuzz/new/<fuzzer> (copy the ones
+# Each fuzzer for FUZZ_SECONDS, new inputs kept in build-asan/new/<fuzzer> (copy the ones
 # worth keeping, and every crash once fixed, into fuzz/corpus/<fuzzer>). A crash stops that
 # fuzzer, not the others; the run fails at the end naming the ones that crashed.
-fuzz: fuzz-build
+fuzz: asan-build
 	@failed=""; for f in $(FUZZERS); do \
 	  echo "fuzz: $$f for $(FUZZ_SECONDS) s"; \
-	  mkdir -p build-fuzz/new/$$f && \
-	  build-fuzz/fuzz/$$f -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
-	    -artifact_prefix=build-fuzz/$$f- build-fuzz/new/$$f fuzz/corpus/$$f || failed="$$failed $$f"; \
-	done; [ -z "$$failed" ] || { echo "fuzz: crashed:$$failed (inputs in build-fuzz/)"; exit 1; }
+	  mkdir -p build-asan/new/$$f && \
+	  build-asan/fuzz/$$f -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
+	    -artifact_prefix=build-asan/$$f- build-asan/new/$$f fuzz/corpus/$$f || failed="$$failed $$f"; \
+	done; [ -z "$$failed" ] || { echo "fuzz: crashed:$$failed (inputs in build-asan/)"; exit 1; }
 
 bench: build
 	./build/hoshi_bench --benchmark_counters_tabular=true
 
 clean:
-	rm -rf build build-asan build-tsan build-fuzz
+	rm -rf build build-asan build-tsan

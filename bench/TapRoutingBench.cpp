@@ -2,51 +2,14 @@
 // opening remark done) and how many hit tests one tap on the scene makes.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-#include <string>
-
+#include "Stage01Run.h"
 #include "app/PlayDriver.h"
-#include "app/Registration.h"
-#include "app/Session.h"
-#include "platform/prefs/PrefStore.h"
-#include "platform/render/SurfaceRenderer.h"
-#include "platform/settings/Folders.h"
-#include "platform/settings/Settings.h"
 #include "platform/space/Picking.h"
 
 namespace hoshi {
 namespace {
 
 using namespace platform;
-namespace fs = std::filesystem;
-
-struct Stage01Run {
-    fs::path data = fs::temp_directory_path() / "hoshi-bench-stage01";
-    std::unique_ptr<SurfaceRenderer> renderer;
-    std::unique_ptr<Session> session;
-
-    Stage01Run() {
-        fs::remove_all(data);
-        Folders::SetData(data);
-        Folders::SetAssets(std::string(HOSHI_SOURCE_DIR) + "/content");
-        Settings::Load(Folders::Assets());
-        PrefStore::SetDefault(PrefStore::Open(data / PrefStore::kFileName));
-        RegisterAllTypes();
-        renderer = std::make_unique<SurfaceRenderer>(RenderConfig{(Folders::Assets() / "sprites").string(),
-                                                                  "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf"});
-        EngineOptions options;
-        options.assets_dir = Folders::Assets().string();
-        session = std::make_unique<Session>(options, true, *renderer);
-        session->engine.Scenes().LoadNow("Stage01");
-        session->engine.RunFor(8);  // past the fade-in, to where the player looks around
-    }
-    ~Stage01Run() {
-        session.reset();
-        PrefStore::SetDefault(nullptr);
-        fs::remove_all(data);
-    }
-};
 
 void BM_Stage01IdleFrame(benchmark::State& state) {
     Stage01Run run;

@@ -3,6 +3,7 @@
 #include "app/demo/DemoBoard.h"
 #include "app/demo/DemoTicker.h"
 #include "app/demo/FrameTryout.h"
+#include "app/demo/WebViewDemo.h"
 #include "core/AddEventDelegate.h"
 #include "core/AddEventSystem.h"
 #include "core/SimpleSaveSystem.h"
@@ -70,6 +71,8 @@
 #include "platform/ui/TweenScale.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/Widget.h"
+#include "platform/web/WebView.h"
+#include "platform/web/WebViewPanel.h"
 #include "scenes/KelPackage_.h"
 #include "scenes/OpeningManager.h"
 #include "scenes/Ending.h"
@@ -228,6 +231,11 @@ void RegisterAllTypes() {
     r.Add<Camera>("Camera");
     r.Add<BoxCollider2D>("BoxCollider2D");
     r.Add<BoxCollider>("BoxCollider");
+
+    // The in-app web view (platform/web).
+    r.Add<WebView>("WebView");
+    r.Add<WebViewPanel>("WebViewPanel");
+    r.Add<WebViewDemo>("WebViewDemo");
 
     r.Add<DemoTicker>("DemoTicker");
     r.Add<DemoBoard>("DemoBoard");

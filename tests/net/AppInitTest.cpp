@@ -165,7 +165,7 @@ TEST_F(AppInitTest, AStalledRequestIsAbandonedAndAskedAgain) {
 // Only http and https: a root with another scheme is never requested.
 TEST_F(AppInitTest, OtherSchemesAreNeverRequested) {
     StartServer();
-    for (const std::string root : {std::string("ftp://127.0.0.1:1"), std::string("file://")}) {
+    for (const std::string& root : {std::string("ftp://127.0.0.1:1"), std::string("file://")}) {
         SCOPED_TRACE(root);
         log.Clear();
         Settings::Set("server.app", root);

@@ -1,13 +1,12 @@
 #include "platform/audio/SdlMixerBackend.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <cmath>
 #include <set>
 
 #include "platform/log/Debug.h"
+#include "platform/native/SdlApi.h"
+#include "platform/native/SdlMixerApi.h"
 
 namespace hoshi::platform {
 namespace {
@@ -16,37 +15,44 @@ int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(v
 
 }  // namespace
 
-void SdlMixerBackend::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+void SdlMixerBackend::ChunkDeleter::operator()(Mix_Chunk* chunk) const { native::SdlMixer().FreeChunk(chunk); }
 
 SdlMixerBackend::~SdlMixerBackend() {
     if (open_) {
-        Mix_HaltChannel(-1);
+        native::SdlMixer().HaltChannel(-1);
         Adopt(true);
         chunks_.clear();
-        Mix_CloseAudio();
-        Mix_Quit();
+        native::SdlMixer().CloseAudio();
+        native::SdlMixer().Quit();
     }
-    if (subsystem_started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (subsystem_started_) native::Sdl().QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 std::string SdlMixerBackend::Open(int channel_count) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::string("SDL audio: ") + SDL_GetError();
+    // The sound libraries are opened here, when the window's sound starts.
+    try {
+        native::Sdl();
+        native::SdlMixer();
+    } catch (const native::NativeLibraryError& e) {
+        return e.what();
+    }
+    if (native::Sdl().InitSubSystem(SDL_INIT_AUDIO) != 0) return std::string("SDL audio: ") + native::Sdl().GetError();
     subsystem_started_ = true;
     // OGG support is loaded on demand by SDL_mixer; a failure here shows again, per file, at load.
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(48000, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        std::string error = std::string("SDL_mixer: ") + Mix_GetError();
-        Mix_Quit();
+    native::SdlMixer().Init(MIX_INIT_OGG);
+    if (native::SdlMixer().OpenAudio(48000, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        std::string error = std::string("SDL_mixer: ") + native::Sdl().GetError();
+        native::SdlMixer().Quit();
         return error;
     }
     open_ = true;
-    Mix_AllocateChannels(channel_count);
+    native::SdlMixer().AllocateChannels(channel_count);
     return "";
 }
 
 SdlMixerBackend::Decoded SdlMixerBackend::Decode(const std::string& file, const std::string& cue) {
-    Decoded decoded{file, cue, ChunkPtr(Mix_LoadWAV(file.c_str())), ""};
-    if (!decoded.chunk) decoded.error = Mix_GetError();
+    Decoded decoded{file, cue, ChunkPtr(native::SdlMixer().LoadWAV(file.c_str())), ""};
+    if (!decoded.chunk) decoded.error = native::Sdl().GetError();
     return decoded;
 }
 
@@ -112,15 +118,15 @@ Mix_Chunk* SdlMixerBackend::Chunk(const Cue& clip) {
 void SdlMixerBackend::Play(int channel, const Cue& clip, bool loop, float volume) {
     Mix_Chunk* chunk = Chunk(clip);
     if (!chunk) return;
-    Mix_Volume(channel, MixerVolume(volume));
-    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0)
+    native::SdlMixer().Volume(channel, MixerVolume(volume));
+    if (native::SdlMixer().PlayChannel(channel, chunk, loop ? -1 : 0) < 0)
         Debug::LogWarning("Audio: cannot play " + clip.name + " on channel " + std::to_string(channel) + ": " +
-                          Mix_GetError());
+                          native::Sdl().GetError());
 }
 
-void SdlMixerBackend::SetVolume(int channel, float volume) { Mix_Volume(channel, MixerVolume(volume)); }
-void SdlMixerBackend::Stop(int channel) { Mix_HaltChannel(channel); }
-void SdlMixerBackend::Pause(int channel) { Mix_Pause(channel); }
-void SdlMixerBackend::Resume(int channel) { Mix_Resume(channel); }
+void SdlMixerBackend::SetVolume(int channel, float volume) { native::SdlMixer().Volume(channel, MixerVolume(volume)); }
+void SdlMixerBackend::Stop(int channel) { native::SdlMixer().HaltChannel(channel); }
+void SdlMixerBackend::Pause(int channel) { native::SdlMixer().Pause(channel); }
+void SdlMixerBackend::Resume(int channel) { native::SdlMixer().Resume(channel); }
 
 }  // namespace hoshi::platform

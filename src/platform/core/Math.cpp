@@ -33,7 +33,20 @@ Mat4 Mat4::Rotation(Vec3 e) {
     return axis(1, e.y) * axis(0, e.x) * axis(2, e.z);
 }
 
-Mat4 Mat4::TRS(Vec3 t, Vec3 e, Vec3 s) { return Translation(t) * Rotation(e) * Scale(s); }
+// The same numbers as Translation(t) * Rotation(e) * Scale(s), without the two products with
+// matrices that are mostly zero and the trigonometry of an object that is not turned (most
+// are not): every world matrix of every object is made of these, several times a frame.
+// Adding +0 keeps a zero times a negative scale +0, as the products give it.
+Mat4 Mat4::TRS(Vec3 t, Vec3 e, Vec3 s) {
+    Mat4 r = e.x == 0 && e.y == 0 && e.z == 0 ? Mat4{} : Rotation(e);
+    const float scale[3] = {s.x, s.y, s.z};
+    for (int c = 0; c < 3; ++c)
+        for (int row = 0; row < 3; ++row) r.m[c * 4 + row] = r.m[c * 4 + row] * scale[c] + 0.0f;
+    r.m[12] = t.x;
+    r.m[13] = t.y;
+    r.m[14] = t.z;
+    return r;
+}
 
 Mat4 Mat4::operator*(const Mat4& o) const {
     Mat4 r;

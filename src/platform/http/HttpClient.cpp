@@ -1,16 +1,15 @@
 #include "platform/http/HttpClient.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <mutex>
 #include <new>
 #include <string_view>
 #include <vector>
+
+#include "platform/native/CurlApi.h"
 
 namespace hoshi::platform {
 namespace {
@@ -18,11 +17,6 @@ namespace {
 HttpClient* g_current = nullptr;
 
 constexpr const char* kProtocols = "http,https";
-
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 std::string_view Trim(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r\n");
@@ -48,9 +42,9 @@ struct Transfer {
 
     Transfer(CURLM* multi_handle, CURL* easy_handle) : multi(multi_handle), easy(easy_handle) {}
     ~Transfer() {
-        curl_multi_remove_handle(multi, easy);
-        curl_easy_cleanup(easy);
-        curl_slist_free_all(header_list);
+        native::Curl().multi_remove_handle(multi, easy);
+        native::Curl().easy_cleanup(easy);
+        native::Curl().slist_free_all(header_list);
     }
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
@@ -91,17 +85,18 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
 std::string CheckRequest(const std::string& url, const HttpHeaders& headers,
                          std::optional<double> timeout_seconds) {
     const std::string prefix = "cannot request '" + HttpClient::Printable(url) + "': ";
-    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), &curl_url_cleanup);
+    const native::CurlApi& curl = native::Curl();
+    std::unique_ptr<CURLU, decltype(curl.url_cleanup)> parsed(curl.url(), curl.url_cleanup);
     if (!parsed) throw std::bad_alloc();
-    if (const CURLUcode rc = curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(),
+    if (const CURLUcode rc = native::Curl().url_set(parsed.get(), CURLUPART_URL, url.c_str(),
                                           CURLU_NON_SUPPORT_SCHEME);
         rc != CURLUE_OK) {
-        return prefix + curl_url_strerror(rc);
+        return prefix + native::Curl().url_strerror(rc);
     }
     char* scheme_text = nullptr;
-    curl_url_get(parsed.get(), CURLUPART_SCHEME, &scheme_text, 0);
+    native::Curl().url_get(parsed.get(), CURLUPART_SCHEME, &scheme_text, 0);
     const std::string scheme = scheme_text ? scheme_text : "";
-    curl_free(scheme_text);
+    native::Curl().free(scheme_text);
     if (scheme != "http" && scheme != "https") {
         return prefix + "only http and https are allowed, not '" + scheme + "'";
     }
@@ -154,7 +149,7 @@ struct HttpClient::Impl {
         if (it == transfers.end()) return;
         Transfer& transfer = **it;
         long status = 0;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        native::Curl().easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         std::string error;
         if (transfer.too_large || result == CURLE_FILESIZE_EXCEEDED) {
             error = "the reply is longer than the limit of " + std::to_string(transfer.max_body) + " bytes";
@@ -162,7 +157,7 @@ struct HttpClient::Impl {
         } else if (result == CURLE_UNSUPPORTED_PROTOCOL && transfer.https) {
             error = "refused a redirect from https to an address that is not https";
         } else if (result != CURLE_OK) {
-            error = transfer.error_buffer[0] ? transfer.error_buffer : curl_easy_strerror(result);
+            error = transfer.error_buffer[0] ? transfer.error_buffer : native::Curl().easy_strerror(result);
         } else if (status >= 400) {
             error = "HTTP " + std::to_string(status);
             if (!transfer.reason.empty()) error += " " + transfer.reason;
@@ -177,9 +172,6 @@ struct HttpClient::Impl {
 
 HttpClient::HttpClient(HttpLimits limits) : impl_(std::make_unique<Impl>()) {
     impl_->limits = limits;
-    InitCurlOnce();
-    impl_->multi = curl_multi_init();
-    if (!impl_->multi) throw std::bad_alloc();
     g_current = this;
 }
 
@@ -193,7 +185,7 @@ HttpClient::~HttpClient() {
         }
     }
     impl_->transfers.clear();
-    curl_multi_cleanup(impl_->multi);
+    if (impl_->multi) native::Curl().multi_cleanup(impl_->multi);
 }
 
 std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url, const HttpHeaders& headers,
@@ -213,59 +205,68 @@ std::shared_ptr<HttpRequest> HttpClient::Start(const std::string& url,
                                                const HttpHeaders& headers,
                                                std::optional<double> timeout_seconds) {
     auto request = std::make_shared<HttpRequest>();
+    // libcurl is opened, and set up, at the first request: a run that requests nothing
+    // never loads it or the TLS and name-service libraries it brings.
+    try {
+        if (!impl_->multi) impl_->multi = native::Curl().multi_init();
+    } catch (const native::NativeLibraryError& e) {
+        request->Complete(0, "cannot request '" + Printable(url) + "': " + e.what(), {}, {});
+        return request;
+    }
+    if (!impl_->multi) throw std::bad_alloc();
     if (std::string problem = CheckRequest(url, headers, timeout_seconds); !problem.empty()) {
         request->Complete(0, std::move(problem), {}, {});
         return request;
     }
-    CURL* easy = curl_easy_init();
+    CURL* easy = native::Curl().easy_init();
     if (!easy) throw std::bad_alloc();
     auto transfer = std::make_unique<Transfer>(impl_->multi, easy);
     transfer->request = request;
     transfer->max_body = impl_->limits.max_body_bytes;
     transfer->https = StartsWithNoCase(url, "https:");
 
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error_buffer);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeader);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    native::Curl().easy_setopt(easy, CURLOPT_URL, url.c_str());
+    native::Curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    native::Curl().easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error_buffer);
+    native::Curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
+    native::Curl().easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    native::Curl().easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeader);
+    native::Curl().easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
+    native::Curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    native::Curl().easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    native::Curl().easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    native::Curl().easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     // An https request may be redirected only to https: a downgrade would send its cookies,
     // form and reply in the clear.
     const char* redirects = transfer->https ? "https" : kProtocols;
-    const bool restricted = curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols) == CURLE_OK &&
-                            curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, redirects) == CURLE_OK;
+    const bool restricted = native::Curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols) == CURLE_OK &&
+                            native::Curl().easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, redirects) == CURLE_OK;
     if (!restricted) {
         request->Complete(0, "cannot request '" + Printable(url) + "': curl refused the protocol limit", {}, {});
         return request;
     }
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, TimeoutMilliseconds(impl_->limits.connect_seconds));
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME,
+    native::Curl().easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, TimeoutMilliseconds(impl_->limits.connect_seconds));
+    native::Curl().easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    native::Curl().easy_setopt(easy, CURLOPT_LOW_SPEED_TIME,
                      std::max(1L, static_cast<long>(std::ceil(impl_->limits.stall_seconds))));
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(impl_->limits.max_body_bytes));
+    native::Curl().easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(impl_->limits.max_body_bytes));
     if (timeout_seconds) {
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, TimeoutMilliseconds(*timeout_seconds));
+        native::Curl().easy_setopt(easy, CURLOPT_TIMEOUT_MS, TimeoutMilliseconds(*timeout_seconds));
     }
     for (const auto& [name, value] : headers) {
         // "Name:" alone would make curl drop the header; "Name;" is its way to send it empty.
         const std::string line = value.empty() ? name + ";" : name + ": " + value;
-        curl_slist* list = curl_slist_append(transfer->header_list, line.c_str());
+        curl_slist* list = native::Curl().slist_append(transfer->header_list, line.c_str());
         if (!list) throw std::bad_alloc();
         transfer->header_list = list;
     }
-    if (transfer->header_list) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->header_list);
+    if (transfer->header_list) native::Curl().easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->header_list);
     if (post_body) {
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(post_body->size()));
-        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, post_body->c_str());
+        native::Curl().easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(post_body->size()));
+        native::Curl().easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, post_body->c_str());
     }
-    if (const CURLMcode rc = curl_multi_add_handle(impl_->multi, easy); rc != CURLM_OK) {
-        request->Complete(0, "cannot request '" + Printable(url) + "': " + curl_multi_strerror(rc), {}, {});
+    if (const CURLMcode rc = native::Curl().multi_add_handle(impl_->multi, easy); rc != CURLM_OK) {
+        request->Complete(0, "cannot request '" + Printable(url) + "': " + native::Curl().multi_strerror(rc), {}, {});
         return request;
     }
     impl_->transfers.push_back(std::move(transfer));
@@ -279,14 +280,14 @@ void HttpClient::Poll() {
     // own; one poll() across all of them first, and a look at curl's timers, lets a frame in
     // which nothing happened skip it.
     int ready = 0;
-    const bool waited = curl_multi_wait(impl_->multi, nullptr, 0, 0, &ready) == CURLM_OK;
+    const bool waited = native::Curl().multi_wait(impl_->multi, nullptr, 0, 0, &ready) == CURLM_OK;
     long due_in_ms = -1;
-    curl_multi_timeout(impl_->multi, &due_in_ms);
+    native::Curl().multi_timeout(impl_->multi, &due_in_ms);
     if (waited && ready == 0 && due_in_ms != 0) return;
     int running = 0;
-    curl_multi_perform(impl_->multi, &running);
+    native::Curl().multi_perform(impl_->multi, &running);
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(impl_->multi, &queued)) {
+    while (CURLMsg* message = native::Curl().multi_info_read(impl_->multi, &queued)) {
         if (message->msg != CURLMSG_DONE) continue;
         // The message lives in the transfer's handle: take what is needed before Finish frees it.
         CURL* easy = message->easy_handle;

@@ -1,20 +1,28 @@
 #include "platform/http/HttpForm.h"
 
-#include <curl/curl.h>
-
-#include <memory>
-#include <new>
-
 namespace hoshi::platform {
 namespace {
 
+// Percent-encoding as curl_easy_escape does it (upper-case digits), kept here so that building
+// a form or a query string never loads the network library.
 std::string Escape(std::string_view text) {
-    if (text.empty()) return {};
-    // Since curl 7.82 the handle may be null; the escaping does not depend on one.
-    std::unique_ptr<char, decltype(&curl_free)> escaped(
-        curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), &curl_free);
-    if (!escaped) throw std::bad_alloc();
-    return std::string(escaped.get());
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool plain = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+                           (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' ||
+                           byte == '~';
+        if (plain) {
+            out += c;
+        } else {
+            out += '%';
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
+        }
+    }
+    return out;
 }
 
 }  // namespace

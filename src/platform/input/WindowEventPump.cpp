@@ -1,13 +1,12 @@
 #include "platform/input/WindowEventPump.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "platform/device/AppFocus.h"
 #include "platform/input/Input.h"
 #include "platform/input/TextEntry.h"
+#include "platform/native/SdlApi.h"
 #include "platform/render/Renderer.h"
 
 namespace hoshi::platform {
@@ -18,10 +17,10 @@ void WindowEventPump::FollowTextFocus() {
     text_input_ = want;
     if (want) {
         // The input method's own candidate window, since the field draws only the composition.
-        SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
-        SDL_StartTextInput();
+        native::Sdl().SetHint(SDL_HINT_IME_SHOW_UI, "1");
+        native::Sdl().StartTextInput();
     } else {
-        SDL_StopTextInput();
+        native::Sdl().StopTextInput();
     }
 }
 
@@ -31,7 +30,7 @@ bool WindowEventPump::Pump(double wait_seconds) {
     // at most a millisecond after the next step is due, never spinning before it.
     const int wait_ms = static_cast<int>(std::ceil(std::max(0.0, wait_seconds) * 1000));
     SDL_Event e;
-    for (bool got = wait_ms > 0 ? SDL_WaitEventTimeout(&e, wait_ms) : SDL_PollEvent(&e); got; got = SDL_PollEvent(&e)) {
+    for (bool got = wait_ms > 0 ? native::Sdl().WaitEventTimeout(&e, wait_ms) : native::Sdl().PollEvent(&e); got; got = native::Sdl().PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT: return false;
             case SDL_KEYDOWN:
@@ -53,9 +52,9 @@ bool WindowEventPump::Pump(double wait_seconds) {
                 if (auto* field = TextEntry::Focus()) field->Compose(e.edit.text);
                 break;
             case SDL_MOUSEWHEEL:
-                if (SDL_GetModState() & KMOD_CTRL) {
+                if (native::Sdl().GetModState() & KMOD_CTRL) {
                     int x = 0, y = 0;
-                    SDL_GetMouseState(&x, &y);
+                    native::Sdl().GetMouseState(&x, &y);
                     const int notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
                     pinch_.Turn(renderer_.WindowToVirtual({static_cast<float>(x), static_cast<float>(y)}), notches);
                 } else {

@@ -1,12 +1,11 @@
 #include "platform/render/FontCache.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "platform/log/Debug.h"
+#include "platform/native/SdlApi.h"
+#include "platform/native/SdlTtfApi.h"
 
 namespace hoshi::platform {
 namespace {
@@ -17,18 +16,24 @@ unsigned long long Key(int px, char32_t code) {
 
 }  // namespace
 
-FontCache::FontCache(std::string path) : path_(std::move(path)) {
-    started_ = TTF_Init() == 0;
-    if (!started_) {
-        Debug::LogError("text: cannot start SDL_ttf: " + std::string(TTF_GetError()));
-        failed_ = true;
+FontCache::FontCache(std::string path) : path_(std::move(path)) {}
+
+bool FontCache::Start() {
+    if (started_) return true;
+    try {
+        started_ = native::SdlTtf().Init() == 0;
+        if (!started_) Debug::LogError("text: cannot start SDL_ttf: " + std::string(native::Sdl().GetError()));
+    } catch (const native::NativeLibraryError& e) {
+        Debug::LogError(std::string("text: nothing can be measured or drawn: ") + e.what());
     }
+    failed_ = !started_;
+    return started_;
 }
 
 FontCache::~FontCache() {
-    for (auto& [key, surface] : glyphs_) SDL_FreeSurface(surface);
-    for (auto& [px, font] : fonts_) TTF_CloseFont(font);
-    if (started_) TTF_Quit();
+    for (auto& [key, surface] : glyphs_) native::Sdl().FreeSurface(surface);
+    for (auto& [px, font] : fonts_) native::SdlTtf().CloseFont(font);
+    if (started_) native::SdlTtf().Quit();
 }
 
 int FontCache::PixelSize(float size) {
@@ -37,11 +42,11 @@ int FontCache::PixelSize(float size) {
 
 TTF_Font* FontCache::Font(int px) {
     if (const auto it = fonts_.find(px); it != fonts_.end()) return it->second;
-    if (failed_) return nullptr;
-    TTF_Font* font = TTF_OpenFont(path_.c_str(), px);
+    if (failed_ || !Start()) return nullptr;
+    TTF_Font* font = native::SdlTtf().OpenFont(path_.c_str(), px);
     if (!font) {
         Debug::LogError("text: cannot open font " + path_ + " (set the font in settings): " +
-                        TTF_GetError());
+                        native::Sdl().GetError());
         failed_ = true;
         return nullptr;
     }
@@ -56,7 +61,7 @@ float FontCache::Advance(int px, char32_t code) {
     if (const auto it = advances_.find(key); it != advances_.end()) return it->second;
     TTF_Font* font = Font(px);
     int advance = 0;
-    if (font && TTF_GlyphMetrics32(font, code, nullptr, nullptr, nullptr, nullptr, &advance) != 0) {
+    if (font && native::SdlTtf().GlyphMetrics32(font, code, nullptr, nullptr, nullptr, nullptr, &advance) != 0) {
         advance = 0;
     }
     advances_.emplace(key, static_cast<float>(advance));
@@ -65,14 +70,14 @@ float FontCache::Advance(int px, char32_t code) {
 
 float FontCache::LineHeight(int px) {
     TTF_Font* font = Font(px);
-    return font ? static_cast<float>(TTF_FontHeight(font)) : 0.0f;
+    return font ? static_cast<float>(native::SdlTtf().FontHeight(font)) : 0.0f;
 }
 
 SDL_Surface* FontCache::Glyph(int px, char32_t code) {
     const auto key = Key(px, code);
     if (const auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
     TTF_Font* font = Font(px);
-    SDL_Surface* glyph = font ? TTF_RenderGlyph32_Blended(font, code, SDL_Color{255, 255, 255, 255})
+    SDL_Surface* glyph = font ? native::SdlTtf().RenderGlyph32_Blended(font, code, SDL_Color{255, 255, 255, 255})
                               : nullptr;
     glyphs_.emplace(key, glyph);
     return glyph;

@@ -9,8 +9,9 @@ typedef struct _TTF_Font TTF_Font;
 namespace hoshi::platform {
 
 // One font file opened at each pixel size asked for, with each code point's advance and
-// white rendered glyph kept. A font that cannot be opened is reported once; it then
-// measures as nothing and draws nothing.
+// white rendered glyph kept. SDL_ttf is loaded and started at the first font asked for. A font
+// (or SDL_ttf) that cannot be opened is reported once; it then measures as nothing and draws
+// nothing.
 class FontCache {
 public:
     explicit FontCache(std::string path);
@@ -29,6 +30,8 @@ public:
     SDL_Surface* Glyph(int px, char32_t code);
 
 private:
+    // Starts SDL_ttf the first time; false, once reported, when it cannot be.
+    bool Start();
     TTF_Font* Font(int px);
 
     std::string path_;

@@ -1,11 +1,10 @@
 #include "platform/render/PictureCache.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 
 #include "platform/log/Debug.h"
+#include "platform/native/SdlApi.h"
+#include "platform/native/SdlImageApi.h"
 
 namespace hoshi::platform {
 namespace {
@@ -27,23 +26,31 @@ bool IsPlainName(const std::string& name) {
     return true;
 }
 
-bool IsOpaque(SDL_Surface* surface) {
-    if (SDL_HasColorKey(surface)) return false;
-    if (!SDL_ISPIXELFORMAT_ALPHA(surface->format->format) && !surface->format->palette) return true;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!argb) return false;
-    bool opaque = true;
-    for (int y = 0; y < argb->h && opaque; ++y) {
+// Whether every pixel is opaque, and the colour when every pixel has the same one.
+struct Look {
+    bool opaque = false;
+    std::optional<Color> uniform;
+};
+
+Look LookAt(SDL_Surface* surface) {
+    const native::SdlApi& sdl = native::Sdl();
+    SDL_Surface* argb = sdl.ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return {};
+    const bool keyed = sdl.HasColorKey(surface) == SDL_TRUE;
+    const Uint32 first = argb->w > 0 && argb->h > 0 ? *static_cast<const Uint32*>(argb->pixels) : 0;
+    bool opaque = !keyed, same = argb->w > 0 && argb->h > 0;
+    for (int y = 0; y < argb->h && (opaque || same); ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
         for (int x = 0; x < argb->w; ++x) {
-            if ((row[x] >> 24) != 0xFF) {
-                opaque = false;
-                break;
-            }
+            opaque = opaque && (row[x] >> 24) == 0xFF;
+            same = same && row[x] == first;
         }
     }
-    SDL_FreeSurface(argb);
-    return opaque;
+    sdl.FreeSurface(argb);
+    Look look{opaque, {}};
+    const auto channel = [first](int shift) { return static_cast<float>((first >> shift) & 0xFF) / 255.0f; };
+    if (same) look.uniform = Color{channel(16), channel(8), channel(0), channel(24)};
+    return look;
 }
 
 }  // namespace
@@ -53,7 +60,7 @@ PictureCache::PictureCache(SDL_Renderer* renderer, std::string sprites_dir)
 
 PictureCache::~PictureCache() {
     for (auto& [name, picture] : pictures_) {
-        if (picture.texture) SDL_DestroyTexture(picture.texture);
+        if (picture.texture) native::Sdl().DestroyTexture(picture.texture);
     }
 }
 
@@ -72,23 +79,29 @@ Picture PictureCache::Load(const std::string& name) {
         return {};
     }
     const std::string path = sprites_dir_ + "/" + name + ".png";
-    SDL_Surface* surface = IMG_Load(path.c_str());
+    SDL_Surface* surface = nullptr;
+    try {
+        surface = native::SdlImage().Load(path.c_str());
+    } catch (const native::NativeLibraryError& e) {
+        Debug::LogWarning("picture '" + name + "' cannot be read: " + e.what() + "; drawing a placeholder");
+        return {};
+    }
     if (!surface) {
-        Debug::LogWarning("picture '" + name + "' not found at " + path + " (" + IMG_GetError() +
+        Debug::LogWarning("picture '" + name + "' not found at " + path + " (" + native::Sdl().GetError() +
                           "); drawing a placeholder");
         return {};
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    const bool opaque = IsOpaque(surface);
-    SDL_FreeSurface(surface);
+    SDL_Texture* texture = native::Sdl().CreateTextureFromSurface(renderer_, surface);
+    const Look look = LookAt(surface);
+    native::Sdl().FreeSurface(surface);
     if (!texture) {
         Debug::LogError("picture '" + name + "' from " + path + " cannot become a texture: " +
-                        SDL_GetError());
+                        native::Sdl().GetError());
         return {};
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return {texture, opaque};
+    native::Sdl().SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    native::Sdl().SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return {texture, look.opaque, look.uniform};
 }
 
 }  // namespace hoshi::platform

@@ -1,7 +1,10 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+
+#include "platform/core/Math.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -13,6 +16,10 @@ struct Picture {
     // Every pixel fully opaque: drawing it untinted may skip blending, which is most of the
     // cost of a full-screen background on the software renderer.
     bool opaque = false;
+    // Every pixel the same colour (the plain white picture panels are tinted from): drawn as
+    // a fill of that colour times the tint, which the software renderer does many times
+    // faster than a stretched, tinted copy.
+    std::optional<Color> uniform;
 };
 
 // Pictures by name from `<sprites_dir>/<name>.png`, loaded on first use and kept. A name

@@ -1,9 +1,12 @@
 #include "platform/render/PngFile.h"
 
-#include <png.h>
+#include <libdeflate.h>
 
+#include <array>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <string_view>
 
 namespace hoshi::platform {
 namespace {
@@ -12,32 +15,73 @@ struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
+struct CompressorFreer {
+    void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
+};
+
+void PutBigEndian(std::uint8_t* at, std::uint32_t value) {
+    at[0] = static_cast<std::uint8_t>(value >> 24);
+    at[1] = static_cast<std::uint8_t>(value >> 16);
+    at[2] = static_cast<std::uint8_t>(value >> 8);
+    at[3] = static_cast<std::uint8_t>(value);
+}
+
+// A chunk: length, type, data, and the CRC of type and data.
+bool WriteChunk(std::FILE* file, std::string_view type, const std::uint8_t* data, std::size_t size) {
+    std::array<std::uint8_t, 8> head{};
+    PutBigEndian(head.data(), static_cast<std::uint32_t>(size));
+    std::memcpy(head.data() + 4, type.data(), 4);
+    std::array<std::uint8_t, 4> crc{};
+    std::uint32_t sum = libdeflate_crc32(0, head.data() + 4, 4);
+    // libdeflate answers a null buffer with the initial value, not the sum so far.
+    if (size > 0) sum = libdeflate_crc32(sum, data, size);
+    PutBigEndian(crc.data(), sum);
+    return std::fwrite(head.data(), 1, head.size(), file) == head.size() &&
+           (size == 0 || std::fwrite(data, 1, size, file) == size) &&
+           std::fwrite(crc.data(), 1, crc.size(), file) == crc.size();
+}
+
 }  // namespace
 
-std::string WritePng(const std::string& path, const std::uint8_t* pixels, int width, int height, int pitch) {
+std::string WritePng(const std::string& path, const std::uint8_t* argb, int width, int height, int pitch) {
+    const auto w = static_cast<std::size_t>(width), h = static_cast<std::size_t>(height);
+    // Each row: filter type 0 (none), then the pixels as R, G, B.
+    const std::size_t row = 1 + 3 * w;
+    // Every byte is written before it is read: no time spent zeroing 2 MB first.
+    const auto raw = std::make_unique_for_overwrite<std::uint8_t[]>(row * h);
+    for (std::size_t y = 0; y < h; ++y) {
+        std::uint8_t* out = raw.get() + y * row;
+        *out++ = 0;
+        const std::uint8_t* in = argb + static_cast<std::ptrdiff_t>(y) * pitch;
+        for (std::size_t x = 0; x < w; ++x, out += 3) {
+            std::uint32_t pixel;
+            std::memcpy(&pixel, in + 4 * x, 4);
+            out[0] = static_cast<std::uint8_t>(pixel >> 16);
+            out[1] = static_cast<std::uint8_t>(pixel >> 8);
+            out[2] = static_cast<std::uint8_t>(pixel);
+        }
+    }
+    const std::unique_ptr<libdeflate_compressor, CompressorFreer> compressor(libdeflate_alloc_compressor(1));
+    if (!compressor) return "out of memory";
+    const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), row * h);
+    const auto packed = std::make_unique_for_overwrite<std::uint8_t[]>(bound);
+    const std::size_t packed_size = libdeflate_zlib_compress(compressor.get(), raw.get(), row * h, packed.get(), bound);
+    if (packed_size == 0) return "the picture could not be compressed";
+
+    std::array<std::uint8_t, 13> header{};
+    PutBigEndian(header.data(), static_cast<std::uint32_t>(width));
+    PutBigEndian(header.data() + 4, static_cast<std::uint32_t>(height));
+    header[8] = 8;  // bits per channel; then colour type 2 (RGB), deflate, filtering by row, no interlace
+    header[9] = 2;
+    static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
     if (!file) return "cannot open the file for writing";
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!info) {
-        png_destroy_write_struct(&png, nullptr);
-        return "out of memory";
-    }
-    // libpng reports errors by longjmp; nothing with a destructor is created past this point.
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return "the PNG encoder failed (disk full?)";
-    }
-    png_init_io(png, file.get());
-    png_set_compression_level(png, 1);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
-    png_write_info(png, info);
-    for (int y = 0; y < height; ++y) png_write_row(png, pixels + static_cast<std::ptrdiff_t>(y) * pitch);
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    if (std::fflush(file.get()) != 0) return "the file could not be written";
+    const bool written = std::fwrite(kSignature, 1, sizeof kSignature, file.get()) == sizeof kSignature &&
+                         WriteChunk(file.get(), "IHDR", header.data(), header.size()) &&
+                         WriteChunk(file.get(), "IDAT", packed.get(), packed_size) &&
+                         WriteChunk(file.get(), "IEND", nullptr, 0);
+    if (!written || std::fclose(file.release()) != 0) return "the file could not be written (disk full?)";
     return {};
 }
 

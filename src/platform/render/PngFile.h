@@ -5,11 +5,13 @@
 
 namespace hoshi::platform {
 
-// Writes an RGB picture (rows of width × 3 bytes, `pitch` bytes apart) as a PNG. Screenshots
-// are for tests and bug reports, read far less often than written, so it trades size for
-// speed: the fastest zlib level and a cheap row filter (about ten times faster than the
-// default settings, for files about twice as large). Returns an error text; empty on success.
-std::string WritePng(const std::string& path, const std::uint8_t* pixels, int width, int height, int pitch);
+// Writes a picture of 32-bit pixels 0xAARRGGBB in the machine's byte order (SDL's ARGB8888,
+// rows `pitch` bytes apart) as an RGB PNG; alpha is dropped, since a screen has none.
+// Screenshots are for tests and bug reports, read far less often than written, so it trades
+// size for speed: no row filter (the screens are flat colour, which deflate takes as well
+// unfiltered) and libdeflate's fastest level, in one pass over the whole picture. Returns an
+// error text; empty on success.
+std::string WritePng(const std::string& path, const std::uint8_t* argb, int width, int height, int pitch);
 
 // A picture as rows of width × 3 bytes (RGB), top row first, with no gaps between rows.
 struct RgbPicture {

@@ -1,8 +1,5 @@
 #include "platform/render/SdlRenderer.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -10,10 +7,11 @@
 #include <vector>
 
 #include "platform/log/Debug.h"
+#include "platform/native/SdlApi.h"
 #include "platform/render/FontCache.h"
 #include "platform/render/PictureCache.h"
-#include "platform/render/PngFile.h"
 #include "platform/render/PlaceholderColor.h"
+#include "platform/render/PngFile.h"
 #include "platform/render/TextRunCache.h"
 
 namespace hoshi::platform {
@@ -49,51 +47,66 @@ std::vector<std::pair<float, float>> Repeats(float from, float to) {
 
 void SdlRenderer::SetFillBlend(SDL_Color c) {
     // An opaque fill needs no blending, and SDL's software fill is many times faster without.
-    SDL_SetRenderDrawBlendMode(sdl_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    native::Sdl().SetRenderDrawBlendMode(sdl_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const RenderConfig& config)
-    : sdl_(renderer),
-      fonts_(std::make_unique<FontCache>(config.font_path)),
-      pictures_(std::make_unique<PictureCache>(renderer, config.sprites_dir)),
-      runs_(std::make_unique<TextRunCache>(renderer, *fonts_)) {
-    // Loads the PNG codec now rather than on the first picture; SDL_image keeps it loaded.
-    IMG_Init(IMG_INIT_PNG);
-    letterbox_ = CurrentLetterbox();
+    : SdlRenderer([renderer] { return renderer; }, config) {
+    Sdl();
 }
+
+SdlRenderer::SdlRenderer(std::function<SDL_Renderer*()> make, const RenderConfig& config)
+    : make_(std::move(make)), sprites_dir_(config.sprites_dir), fonts_(std::make_unique<FontCache>(config.font_path)) {}
 
 SdlRenderer::~SdlRenderer() {
     runs_.reset();
     pictures_.reset();
     fonts_.reset();
-    SDL_DestroyRenderer(sdl_);
+    if (sdl_) native::Sdl().DestroyRenderer(sdl_);
+}
+
+SDL_Renderer* SdlRenderer::Sdl() const {
+    if (sdl_ || !make_) return sdl_;
+    const auto make = std::exchange(make_, nullptr);
+    try {
+        sdl_ = make();
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("render: nothing can be drawn: ") + e.what());
+        return nullptr;
+    }
+    pictures_ = std::make_unique<PictureCache>(sdl_, sprites_dir_);
+    runs_ = std::make_unique<TextRunCache>(sdl_, *fonts_);
+    letterbox_ = CurrentLetterbox();
+    return sdl_;
 }
 
 Letterbox SdlRenderer::CurrentLetterbox() const {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    if (SDL_Renderer* sdl = Sdl()) native::Sdl().GetRendererOutputSize(sdl, &w, &h);
     return Letterbox({static_cast<float>(w), static_cast<float>(h)});
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
+    if (!Sdl()) return;
     letterbox_ = CurrentLetterbox();
     in_frame_ = true;
-    SDL_RenderSetClipRect(sdl_, nullptr);
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-    SDL_RenderClear(sdl_);
+    native::Sdl().RenderSetClipRect(sdl_, nullptr);
+    native::Sdl().SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    native::Sdl().SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    native::Sdl().RenderClear(sdl_);
     // Nothing spills onto the bars.
     const SDL_Rect screen = ToRect(letterbox_.ScreenArea());
-    SDL_RenderSetClipRect(sdl_, &screen);
+    native::Sdl().RenderSetClipRect(sdl_, &screen);
     const SDL_Color c = ToSdl(clear);
-    SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRect(sdl_, &screen);
+    native::Sdl().SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+    native::Sdl().RenderFillRect(sdl_, &screen);
 }
 
 void SdlRenderer::EndFrame() {
     in_frame_ = false;
+    if (!sdl_) return;
     runs_->EndFrame();
-    SDL_RenderPresent(sdl_);
+    native::Sdl().RenderPresent(sdl_);
 }
 
 void SdlRenderer::DrawRegion(SDL_Texture* texture, const Quad& quad, Vec2 local_min,
@@ -120,7 +133,7 @@ void SdlRenderer::DrawRegion(SDL_Texture* texture, const Quad& quad, Vec2 local_
         };
         static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
         SetFillBlend(c);
-        SDL_RenderGeometry(sdl_, nullptr, vertices, 4, kIndices, 6);
+        native::Sdl().RenderGeometry(sdl_, nullptr, vertices, 4, kIndices, 6);
         return;
     }
 
@@ -129,38 +142,42 @@ void SdlRenderer::DrawRegion(SDL_Texture* texture, const Quad& quad, Vec2 local_
     const SDL_FRect dst{top_left.x, top_left.y, bottom_right.x - top_left.x, bottom_right.y - top_left.y};
     if (!texture) {
         SetFillBlend(c);
-        SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRectF(sdl_, &dst);
+        native::Sdl().SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+        native::Sdl().RenderFillRectF(sdl_, &dst);
         return;
     }
     int tw = 0, th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    native::Sdl().QueryTexture(texture, nullptr, nullptr, &tw, &th);
     const auto texel = [](float v, int size) { return static_cast<int>(std::lround(v * static_cast<float>(size))); };
     const SDL_Rect src{texel(st0.x, tw), texel(st0.y, th), texel(st1.x, tw) - texel(st0.x, tw),
                        texel(st1.y, th) - texel(st0.y, th)};
     if (src.w <= 0 || src.h <= 0) return;
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
+    native::Sdl().SetTextureColorMod(texture, c.r, c.g, c.b);
+    native::Sdl().SetTextureAlphaMod(texture, c.a);
     if (!turned) {
-        SDL_RenderCopyF(sdl_, texture, &src, &dst);
+        native::Sdl().RenderCopyF(sdl_, texture, &src, &dst);
         return;
     }
     const Vec2 pivot = letterbox_.ToOutput(quad.center + quad.pivot);
     const SDL_FPoint centre{pivot.x - dst.x, pivot.y - dst.y};
     // SDL turns clockwise on a y-down screen; ours turn counter-clockwise with y up.
-    SDL_RenderCopyExF(sdl_, texture, &src, &dst, -quad.rotation, &centre, SDL_FLIP_NONE);
+    native::Sdl().RenderCopyExF(sdl_, texture, &src, &dst, -quad.rotation, &centre, SDL_FLIP_NONE);
 }
 
 void SdlRenderer::FillRect(const Quad& quad, Color color) {
+    if (!sdl_) return;
     const Vec2 half = quad.size * 0.5f;
     DrawRegion(nullptr, quad, {-half.x, -half.y}, half, {0, 0}, {1, 1}, color);
 }
 
 void SdlRenderer::DrawPicture(std::string_view name, const Quad& quad, Color tint,
                               std::string_view caption, UvRect uv) {
-    if (const Picture picture = pictures_->Find(name); picture.texture) {
+    if (!sdl_) return;
+    if (const Picture picture = pictures_->Find(name); picture.uniform) {
+        if (uv.tiling.x > 0 && uv.tiling.y > 0) FillRect(quad, Multiply(*picture.uniform, tint));
+    } else if (picture.texture) {
         const bool blend = !picture.opaque || tint.a < 1;
-        SDL_SetTextureBlendMode(picture.texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        native::Sdl().SetTextureBlendMode(picture.texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         DrawTiled(picture.texture, quad, tint, uv);
     } else {
         DrawPlaceholder(name, quad, tint, caption);
@@ -222,6 +239,7 @@ Vec2 SdlRenderer::MeasureText(std::string_view text, const TextStyle& style) {
 }
 
 void SdlRenderer::DrawText(std::string_view text, const TextStyle& style, const Quad& box) {
+    if (!sdl_) return;
     const TextBlock block = Layout(text, style);
     const int px = FontCache::PixelSize(style.font_size);
     const float scale = letterbox_.Scale();
@@ -249,25 +267,40 @@ bool SdlRenderer::SaveScreenshot(const std::string& path) {
         Debug::LogError("screenshot " + path + ": no frame is open (take it before EndFrame)");
         return false;
     }
-    const SDL_Rect area = ToRect(letterbox_.ScreenArea());
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(area.w) * static_cast<std::size_t>(area.h) * 3);
-    if (SDL_RenderReadPixels(sdl_, &area, SDL_PIXELFORMAT_RGB24, pixels.data(), area.w * 3) != 0) {
-        Debug::LogError("screenshot " + path + " not written: " + SDL_GetError());
+    if (!sdl_) {
+        Debug::LogError("screenshot " + path + " not written: nothing can be drawn (see above)");
         return false;
     }
-    const std::string error = WritePng(path, pixels.data(), area.w, area.h, area.w * 3);
+    const SDL_Rect area = ToRect(letterbox_.ScreenArea());
+    std::vector<std::uint8_t> buffer;
+    int pitch = 0;
+    const std::uint8_t* pixels = ReadPixels(area, buffer, pitch);
+    if (!pixels) {
+        Debug::LogError("screenshot " + path + " not written: " + native::Sdl().GetError());
+        return false;
+    }
+    const std::string error = WritePng(path, pixels, area.w, area.h, pitch);
     if (!error.empty()) Debug::LogError("screenshot " + path + " not written: " + error);
     return error.empty();
 }
 
+const std::uint8_t* SdlRenderer::ReadPixels(const SDL_Rect& area, std::vector<std::uint8_t>& buffer, int& pitch) {
+    pitch = area.w * 4;
+    buffer.resize(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(area.h));
+    if (native::Sdl().RenderReadPixels(sdl_, &area, SDL_PIXELFORMAT_ARGB8888, buffer.data(), pitch) != 0) return nullptr;
+    return buffer.data();
+}
+
 Vec2 SdlRenderer::WindowToVirtual(Vec2 window_point) const {
+    SDL_Renderer* sdl = Sdl();
+    if (!sdl) return Letterbox(kVirtualScreenSize).ToVirtual(window_point);
     int out_w = 0, out_h = 0;
-    SDL_GetRendererOutputSize(sdl_, &out_w, &out_h);
+    native::Sdl().GetRendererOutputSize(sdl, &out_w, &out_h);
     Vec2 point = window_point;
     // On a high-density display the window's units are larger than output pixels.
-    if (SDL_Window* window = SDL_RenderGetWindow(sdl_)) {
+    if (SDL_Window* window = native::Sdl().RenderGetWindow(sdl)) {
         int win_w = 0, win_h = 0;
-        SDL_GetWindowSize(window, &win_w, &win_h);
+        native::Sdl().GetWindowSize(window, &win_w, &win_h);
         if (win_w > 0 && win_h > 0) {
             point = {point.x * static_cast<float>(out_w) / static_cast<float>(win_w),
                      point.y * static_cast<float>(out_h) / static_cast<float>(win_h)};

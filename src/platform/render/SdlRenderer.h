@@ -1,6 +1,9 @@
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/render/Letterbox.h"
 #include "platform/render/Renderer.h"
@@ -9,6 +12,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Color;
+struct SDL_Rect;
 
 namespace hoshi::platform {
 
@@ -24,10 +28,17 @@ struct RenderConfig {
 // The one implementation of Renderer, over any SDL_Renderer: the window's accelerated one
 // or the software one drawing onto a surface. The owners (WindowRenderer, SurfaceRenderer)
 // only make and keep what it draws on.
+//
+// What SDL draws with may be made at the first call that draws, reads pixels or maps a point,
+// so that a headless run that draws nothing never loads SDL: measuring text needs only the
+// fonts. When it cannot be made (SDL missing) that is logged once and nothing is drawn.
 class SdlRenderer : public Renderer {
 public:
     // Takes ownership of `renderer`.
     SdlRenderer(SDL_Renderer* renderer, const RenderConfig& config);
+    // Calls `make` at the first drawing call and takes ownership of what it returns; `make`
+    // throws (std::exception) when it cannot.
+    SdlRenderer(std::function<SDL_Renderer*()> make, const RenderConfig& config);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -43,9 +54,14 @@ public:
     Vec2 WindowToVirtual(Vec2 window_point) const override;
 
 protected:
-    SDL_Renderer* Sdl() const { return sdl_; }
+    // What SDL draws with, made now if it was not yet; null when it cannot be made.
+    SDL_Renderer* Sdl() const;
     // The letterbox for the output's current size.
     Letterbox CurrentLetterbox() const;
+    // The drawn pixels of `area` as ARGB8888 rows `pitch` bytes apart, for a screenshot: read
+    // back from SDL into `buffer` here; a backend that owns its pixels points at them instead.
+    // Null when SDL cannot read them (SDL's error says why).
+    virtual const std::uint8_t* ReadPixels(const SDL_Rect& area, std::vector<std::uint8_t>& buffer, int& pitch);
 
 private:
     // Draws the part [local_min, local_max] of `quad` (coordinates from the quad's centre,
@@ -59,12 +75,15 @@ private:
                          std::string_view caption);
     TextBlock Layout(std::string_view text, const TextStyle& style);
 
-    SDL_Renderer* sdl_;
-    Letterbox letterbox_{kVirtualScreenSize};
-    bool in_frame_ = false;
+    // Made together by Sdl(), which is const because mapping a point may be the first call.
+    mutable std::function<SDL_Renderer*()> make_;
+    mutable SDL_Renderer* sdl_ = nullptr;
+    mutable std::unique_ptr<PictureCache> pictures_;
+    mutable std::unique_ptr<TextRunCache> runs_;
+    mutable Letterbox letterbox_{kVirtualScreenSize};
+    std::string sprites_dir_;
     std::unique_ptr<FontCache> fonts_;
-    std::unique_ptr<PictureCache> pictures_;
-    std::unique_ptr<TextRunCache> runs_;
+    bool in_frame_ = false;
 };
 
 }  // namespace hoshi::platform

@@ -1,13 +1,12 @@
 #include "platform/render/TextRunCache.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
 
 #include "platform/log/Debug.h"
+#include "platform/native/SdlApi.h"
 #include "platform/render/FontCache.h"
 
 namespace hoshi::platform {
@@ -33,7 +32,7 @@ TextRunCache::TextRunCache(SDL_Renderer* renderer, FontCache& fonts)
 
 TextRunCache::~TextRunCache() {
     for (auto& [key, entry] : runs_) {
-        if (entry.run.texture) SDL_DestroyTexture(entry.run.texture);
+        if (entry.run.texture) native::Sdl().DestroyTexture(entry.run.texture);
     }
 }
 
@@ -65,25 +64,25 @@ TextRunCache::Run TextRunCache::Build(const Key& key, float scale) {
     const int height = static_cast<int>(fonts_.LineHeight(key.raster_px));
     if (width <= 0 || height <= 0) return {};
 
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = native::Sdl().CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) {
-        Debug::LogError("text: cannot make a surface for a run: " + std::string(SDL_GetError()));
+        Debug::LogError("text: cannot make a surface for a run: " + std::string(native::Sdl().GetError()));
         return {};
     }
     // Transparent white, so glyph edges blended onto it stay white and only lose alpha.
-    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 0));
+    native::Sdl().FillRect(surface, nullptr, native::Sdl().MapRGBA(surface->format, 255, 255, 255, 0));
     for (const auto& [x, glyph] : placed) {
         SDL_Rect at{x, 0, glyph->w, glyph->h};
-        SDL_SetSurfaceBlendMode(glyph, SDL_BLENDMODE_BLEND);
-        SDL_BlitSurface(glyph, nullptr, surface, &at);
+        native::Sdl().SetSurfaceBlendMode(glyph, SDL_BLENDMODE_BLEND);
+        native::Sdl().UpperBlit(glyph, nullptr, surface, &at);
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    SDL_FreeSurface(surface);
+    SDL_Texture* texture = native::Sdl().CreateTextureFromSurface(renderer_, surface);
+    native::Sdl().FreeSurface(surface);
     if (!texture) {
-        Debug::LogError("text: cannot make a texture for a run: " + std::string(SDL_GetError()));
+        Debug::LogError("text: cannot make a texture for a run: " + std::string(native::Sdl().GetError()));
         return {};
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    native::Sdl().SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return {texture, width, height};
 }
 
@@ -92,7 +91,7 @@ void TextRunCache::EndFrame() {
     if (frame_ % kSweepEvery != 0) return;
     for (auto it = runs_.begin(); it != runs_.end();) {
         if (frame_ - it->second.last_used > kKeepFrames) {
-            if (it->second.run.texture) SDL_DestroyTexture(it->second.run.texture);
+            if (it->second.run.texture) native::Sdl().DestroyTexture(it->second.run.texture);
             it = runs_.erase(it);
         } else {
             ++it;

@@ -37,7 +37,9 @@ TEST(SdlMixerBackendTest, OpensTheDeviceAndPlays) {
     CaptureSink sink;
     Audio audio(CueTable::Load(kTable), std::make_unique<SdlMixerBackend>());
     EXPECT_GT(audio.PlayCue("get"), 0.0f);
-    EXPECT_TRUE(audio.PlayClip(0, "select", 1, false));
+    // Looped, so that a loaded machine's audio thread cannot play the short clip out before
+    // the checks below look at its channel.
+    EXPECT_TRUE(audio.PlayClip(0, "select", 1, true));
     audio.PlayMusic("bgm_main", 1);
     EXPECT_FALSE(sink.Contains("playing silently"));
     EXPECT_FALSE(sink.Contains("cannot decode"));
