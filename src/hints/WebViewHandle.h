@@ -9,9 +9,8 @@ class SceneObject;
 namespace hoshi {
 
 // The game's way to the engine's in-app web view (platform/web/WebView): the view is reached
-// through the scene element that holds it, so scene data names an object, never the view's
-// type. WebViewHandle.cpp is the one file that knows the engine's class; a tree without it
-// logs each call and loads nothing.
+// through the scene element that holds it (made there on first use), so scene data names an
+// object, never the view's type.
 class WebViewHandle {
 public:
     struct Callbacks {
@@ -21,8 +20,6 @@ public:
         std::function<bool()> should_close;
     };
 
-    // Whether this tree has the engine's web view.
-    static bool Available();
     static void SetCallbacks(platform::SceneObject& element, Callbacks callbacks);
     // Starts loading `address` in the element's view; false when it cannot start.
     static bool Load(platform::SceneObject& element, const std::string& address);

@@ -25,6 +25,16 @@ void Warn(const std::string& path, const std::string& why) {
     Debug::LogWarning(why);
 }
 
+// The writer's pixel form: 0xAARRGGBB words, opaque.
+std::vector<std::uint32_t> ToArgb(const RgbPicture& picture) {
+    std::vector<std::uint32_t> argb(static_cast<std::size_t>(picture.width) * picture.height);
+    for (std::size_t i = 0; i < argb.size(); ++i) {
+        const std::uint8_t* p = &picture.pixels[i * 3];
+        argb[i] = 0xFF000000u | (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
+    }
+    return argb;
+}
+
 // Waits for a capture of the frame being drawn into `path`; true when the file was written.
 platform::Routine Capture(std::string path, std::shared_ptr<bool> saved) {
     auto served = std::make_shared<bool>(false);
@@ -71,7 +81,9 @@ platform::Routine ScreenShot::ITakeScreenShot(std::function<void()> done) {
     }
     const RgbPicture scaled = ScaleToHeight(frame, kHeight);
     co_await platform::EndOfFrame{};
-    const std::string write_error = platform::WritePng(path, scaled.pixels.data(), scaled.width, scaled.height, scaled.width * 3);
+    const std::vector<std::uint32_t> argb = ToArgb(scaled);
+    const std::string write_error = platform::WritePng(path, reinterpret_cast<const std::uint8_t*>(argb.data()),
+                                                       scaled.width, scaled.height, scaled.width * 4);
     if (!write_error.empty()) {
         Warn(path, write_error);
         co_return;

@@ -4,7 +4,7 @@
 
 #include "engine/StageFixture.h"
 #include "hints/MyWebview.h"
-#include "hints/WebViewHandle.h"
+#include "platform/web/WebView.h"
 #include "platform/device/DeviceInfo.h"
 
 namespace hoshi::test {
@@ -77,9 +77,10 @@ TEST_F(HintWebViewTest, MyWebviewLoadsItsAddressInTheViewItHolds) {
     Frames(1);
     holder->CreateWebview();
     EXPECT_TRUE(log.Contains("webview === Page"));
-    if (!WebViewHandle::Available()) {
-        EXPECT_TRUE(log.Contains("this build has no in-app web view"));
-    }
+    auto* view = page->GetComponent<WebView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Address(), "https://example.invalid/hint");
+    EXPECT_TRUE(view->on_should_close && view->on_should_close());
     holder->webview = nullptr;
     holder->CreateWebview();
     EXPECT_TRUE(log.Contains("MyWebview: Holder has no web view set"));

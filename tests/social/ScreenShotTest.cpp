@@ -16,14 +16,9 @@ using namespace platform;
 
 // The screen as a capture would write it: 640 × 1136, left half red, right half blue.
 bool WriteScreen(const std::string& path) {
-    RgbPicture screen{640, 1136, std::vector<std::uint8_t>(640 * 1136 * 3)};
-    for (int y = 0; y < screen.height; ++y)
-        for (int x = 0; x < screen.width; ++x) {
-            std::uint8_t* p = &screen.pixels[(static_cast<std::size_t>(y) * screen.width + x) * 3];
-            p[0] = x < 320 ? 255 : 0;
-            p[2] = x < 320 ? 0 : 255;
-        }
-    return WritePng(path, screen.pixels.data(), screen.width, screen.height, screen.width * 3).empty();
+    std::vector<std::uint32_t> screen(640 * 1136);
+    for (std::size_t i = 0; i < screen.size(); ++i) screen[i] = i % 640 < 320 ? 0xFFFF0000u : 0xFF0000FFu;
+    return WritePng(path, reinterpret_cast<const std::uint8_t*>(screen.data()), 640, 1136, 640 * 4).empty();
 }
 
 class ScreenShotTest : public StageFixture {

@@ -2,6 +2,9 @@
 
 #include <libdeflate.h>
 
+#include "platform/native/SdlApi.h"
+#include "platform/native/SdlImageApi.h"
+
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -86,23 +89,25 @@ std::string WritePng(const std::string& path, const std::uint8_t* argb, int widt
 }
 
 std::string ReadPng(const std::string& path, RgbPicture& out) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) {
-        std::string why = image.message;
-        png_image_free(&image);
-        return why;
+    SDL_Surface* loaded = nullptr;
+    try {
+        loaded = native::SdlImage().Load(path.c_str());
+    } catch (const native::NativeLibraryError& e) {
+        return e.what();
     }
-    image.format = PNG_FORMAT_RGB;
+    if (!loaded) return native::Sdl().GetError();
+    SDL_Surface* rgb = native::Sdl().ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
+    native::Sdl().FreeSurface(loaded);
+    if (!rgb) return native::Sdl().GetError();
     RgbPicture picture;
-    picture.width = static_cast<int>(image.width);
-    picture.height = static_cast<int>(image.height);
-    picture.pixels.resize(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, nullptr)) {
-        std::string why = image.message;
-        png_image_free(&image);
-        return why;
-    }
+    picture.width = rgb->w;
+    picture.height = rgb->h;
+    const std::size_t row = static_cast<std::size_t>(rgb->w) * 3;
+    picture.pixels.resize(row * static_cast<std::size_t>(rgb->h));
+    for (int y = 0; y < rgb->h; ++y)
+        std::memcpy(picture.pixels.data() + row * static_cast<std::size_t>(y),
+                    static_cast<const std::uint8_t*>(rgb->pixels) + static_cast<std::ptrdiff_t>(y) * rgb->pitch, row);
+    native::Sdl().FreeSurface(rgb);
     out = std::move(picture);
     return {};
 }

@@ -20,8 +20,8 @@ struct RgbPicture {
     std::vector<std::uint8_t> pixels;
 };
 
-// Reads a PNG of any colour type into `out` as RGB (alpha dropped, palettes expanded).
-// Returns an error text; empty on success, when `out` holds the picture.
+// Reads a PNG (through SDL_image) into `out` as RGB, alpha dropped. Returns an error text;
+// empty on success, when `out` holds the picture.
 std::string ReadPng(const std::string& path, RgbPicture& out);
 
 }  // namespace hoshi::platform
