@@ -1,6 +1,5 @@
 #include "ads/JishaAdsView.h"
 
-#include "ads/PageView.h"
 #include "engine/frame/Constans.h"
 #include "engine/frame/Shown.h"
 #include "net/MainController.h"
@@ -49,17 +48,19 @@ void JishaAdsView::Start() {
         is_load_Complete = true;
         return;
     }
-    jishaadsview = &PageView::AttachTo(*webobject);
-    jishaadsview->on_finished = [this] {
+    jishaadsview = &platform::WebView::AttachTo(*webobject);
+    jishaadsview->on_page_finished = [this](int, const std::string&) {
         Debug::Log("HTMLロード正常終了");
-        jishaadsview->on_finished = nullptr;
+        jishaadsview->on_page_finished = nullptr;
         is_load_Complete = true;
     };
-    jishaadsview->on_error = [this](int code, const std::string& message) {
+    jishaadsview->on_page_error = [this](int code, const std::string& message) {
         Debug::Log(std::to_string(code) + " " + message);
         Debug::Log("インターネット接続がない" + std::to_string(code));
         is_load_Complete = true;
     };
+    // The page's links lead to the stores and other games: the system browser opens them.
+    jishaadsview->open_links_in_browser = true;
     jishaadsview->Load(PageAddress());
     Show();
 }

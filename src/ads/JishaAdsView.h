@@ -3,10 +3,9 @@
 
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/Component.h"
+#include "platform/web/WebView.h"
 
 namespace hoshi {
-
-class PageView;
 
 // The maker's promotion page in a panel (the prefab "JishaAdsView"): `webobject` frames the
 // web view, and the close button ("bg/Button") appears only once the panel has been up for
@@ -14,7 +13,7 @@ class PageView;
 // start-up's wait; the panel stays until it is closed.
 class JishaAdsView : public platform::Component {
 public:
-    PageView* jishaadsview = nullptr;
+    platform::WebView* jishaadsview = nullptr;
     platform::SceneObject* webobject = nullptr;
     bool is_load_Complete = false;
     bool isadtime = false;

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/ports/AdBannerPort.h"
-#include "engine/ports/VideoAdsPort.h"
+#include "ads/AdNetworkStart.h"
 #include "platform/frame/Engine.h"
 #include "platform/log/Debug.h"
 #include "platform/scene/SceneObject.h"
@@ -36,13 +35,11 @@ private:
 
 }  // namespace
 
-// Becomes StartAdNetwork() (src/ads/AdNetworkStart.h, branch "ads"): set the SDK key,
-// initialise, and on "initialised" make AdBanner and VideoAds. Until then the frame's ports
-// answer with their stand-ins (no advert; banner calls logged).
+// The ad network's start (AdNetworkStart.h): the SDK key, initialise, and on "initialised"
+// AdBanner and VideoAds.
 void StartupSeams::StartAdSdk() {
-    Debug::Log("AdManager: 広告SDKを開始します (no ad network in this build; the ports' stand-ins answer)");
-    VideoAdsPort::Current();
-    AdBannerPort::Current();
+    Debug::Log("AdManager: 広告SDKを開始します");
+    StartAdNetwork();
 }
 
 // Making the instance is the start: it connects the attribution client on its first frame.

@@ -7,7 +7,7 @@
 
 #include "app/PlayDriver.h"
 #include "engine/items/ItemManager.h"
-#include "engine/ports/VideoAdsPort.h"
+#include "platform/ads/AdNetwork.h"
 #include "platform/audio/Audio.h"
 #include "platform/device/ScreenCapture.h"
 #include "platform/frame/Engine.h"
@@ -89,30 +89,19 @@ PlayResult ExpectMusic(const std::string& name) {
     return PlayResult::Ok();
 }
 
-// `ads rewarded fill|nofill|reward|close|fail` scripts the video port's stand-in until the ad
-// network exists: fill and nofill say whether a rewarded video is there; reward, close and
-// fail make one available and say how its show ends. Interstitials stay unavailable.
-struct StandInScript {
-    bool available = false;
-    VideoAdsPort::StandInShow show = VideoAdsPort::StandInShow::Reward;
-
-    PlayResult operator()(const PlayDriver::Args& args) {
-        using Show = VideoAdsPort::StandInShow;
-        if (args.size() != 2 || args[0] != "rewarded")
-            return PlayResult::Fail("ads takes rewarded fill|nofill|reward|close|fail (the stand-in has no interstitials)");
-        const std::string& what = args[1];
-        if (what == "fill" || what == "nofill") {
-            available = what == "fill";
-        } else if (what == "reward" || what == "close" || what == "fail") {
-            available = true;
-            show = what == "reward" ? Show::Reward : what == "close" ? Show::Close : Show::Fail;
-        } else {
-            return PlayResult::Fail("ads rewarded takes fill, nofill, reward, close or fail, not " + what);
-        }
-        VideoAdsPort::ScriptStandIn(available, show);
-        return PlayResult::Ok();
-    }
-};
+// `ads rewarded|interstitial fill|nofill|reward|close|fail` scripts the ad network: fill and
+// nofill say whether loads bring an advert (nofill also takes the one held now away); reward,
+// close and fail say how the next shows end (watched to the end, closed half-way, not shown).
+PlayResult ScriptAds(const PlayDriver::Args& args) {
+    AdNetwork* network = AdNetwork::Current();
+    if (!network) return PlayResult::Fail("no ad network in this run");
+    if (args.size() != 2 || (args[0] != "rewarded" && args[0] != "interstitial"))
+        return PlayResult::Fail("ads takes rewarded|interstitial fill|nofill|reward|close|fail");
+    const AdKind kind = args[0] == "rewarded" ? AdKind::Rewarded : AdKind::Interstitial;
+    if (!network->Script(kind, args[1]))
+        return PlayResult::Fail("ads " + args[0] + " takes fill, nofill, reward, close or fail, not " + args[1]);
+    return PlayResult::Ok();
+}
 
 }  // namespace
 
@@ -136,7 +125,7 @@ void AddGamePlayCommands(PlayDriver& driver, Engine& engine, const std::string& 
         if (args.size() != 1) return PlayResult::Fail("expect-cue takes NAME");
         return ExpectCue(args[0], *cursor);
     });
-    driver.AddCommand("ads", StandInScript{});
+    driver.AddCommand("ads", ScriptAds);
     driver.AddCommand("expect-music", [](const PlayDriver::Args& args) {
         if (args.size() != 1) return PlayResult::Fail("expect-music takes NAME");
         return ExpectMusic(args[0]);

@@ -15,8 +15,7 @@ class PlayDriver;
 // when that is empty), `tap-item ITEM` (a tap on the item-bar slot that shows ITEM),
 // `expect-cue NAME` (NAME started since the sound the previous expect-cue matched) and
 // `expect-music NAME` (the sound manager's music now; `none` for silence) and
-// `ads rewarded fill|nofill|reward|close|fail` (the video port's stand-in, until the ad
-// network exists).
+// `ads rewarded|interstitial fill|nofill|reward|close|fail` (the simulated ad network).
 void AddGamePlayCommands(PlayDriver& driver, platform::Engine& engine, const std::string& screenshot_dir);
 
 }  // namespace hoshi

@@ -1,5 +1,8 @@
 #include "app/Registration.h"
 
+#include "ads/AdBanner.h"
+#include "ads/BannerAnchor.h"
+#include "ads/VideoAds.h"
 #include "app/demo/DemoBoard.h"
 #include "app/demo/DemoTicker.h"
 #include "app/demo/FrameTryout.h"
@@ -313,6 +316,12 @@ void RegisterAllTypes() {
     r.Add<chara_eye>("chara_eye");
     r.Add<UI_BackLog>("UI_BackLog");
     r.Add<UICharacters>("UICharacters");
+
+    // Adverts: the video and banner controllers, and the anchor that makes room for a banner.
+    BannerAnchor::RegisterEnums();
+    r.Add<VideoAds>("VideoAds");
+    r.Add<AdBanner>("AdBanner");
+    r.Add<BannerAnchor>("BannerAnchor");
 
     // Sound and the app configuration.
     r.Add<SoundManager>("SoundManager");

@@ -13,6 +13,7 @@
 #include "app/PlayDriver.h"
 #include "app/Registration.h"
 #include "app/Session.h"
+#include "ads/AdNetworkStart.h"
 #include "core/CryptError.h"
 #include "engine/frame/Constans.h"
 #include "net/InstallCheck.h"
@@ -78,6 +79,12 @@ bool Prepare(const Options& o) {
     return true;
 }
 
+// The ad start-up belongs to the first scene, "ServerCheck"; a run that opens elsewhere starts
+// the ad network at once, as the start-up does outside its own scene.
+void StartAdsOutsideStartUp(const std::string& scene) {
+    if (scene != "ServerCheck") StartAdNetwork();
+}
+
 RenderConfig RenderSettings() {
     return RenderConfig{(Folders::Assets() / "sprites").string(),
                         Settings::GetString("font", "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf")};
@@ -90,6 +97,7 @@ int RunHeadless(const Options& o, const std::string& scene) {
     SurfaceRenderer renderer(RenderSettings());
     Session session(eo, true, renderer);
     if (!session.engine.Scenes().LoadNow(scene)) return 2;
+    StartAdsOutsideStartUp(scene);
     if (!o.script.empty()) {
         PlayDriver driver(session.engine, session.input);
         AddGamePlayCommands(driver, session.engine, o.screenshots);
@@ -117,6 +125,7 @@ int RunWindow(const Options& o, const std::string& scene) {
     AppFocus focus(session.engine);
     WindowEventPump events(*window, session.input, focus);
     if (!session.engine.Scenes().LoadNow(scene)) return 2;
+    StartAdsOutsideStartUp(scene);
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     const auto start = last;

@@ -20,6 +20,8 @@ namespace fs = std::filesystem;
 Session::Session(const EngineOptions& options, bool headless, Renderer& renderer)
     : engine(options), render(renderer, engine.Scenes()) {
     engine.AddSystem(&http);
+    ads.LoadSettings();
+    engine.AddSystem(&ads);
     engine.AddSystem(&input);
     std::unique_ptr<AudioBackend> backend;
     if (headless)
@@ -58,6 +60,7 @@ Session::~Session() {
     engine.RemoveSystem(&ui);
     if (audio) engine.RemoveSystem(audio.get());
     engine.RemoveSystem(&input);
+    engine.RemoveSystem(&ads);
     engine.RemoveSystem(&http);
 }
 

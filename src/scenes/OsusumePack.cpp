@@ -6,10 +6,11 @@
 #include "core/PrefKeys.h"
 #include "engine/frame/Constans.h"
 #include "engine/frame/Shown.h"
-#include "platform/device/UrlOpener.h"
 #include "platform/log/Debug.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/space/BoxCollider2D.h"
+#include "platform/web/WebView.h"
 
 namespace hoshi {
 
@@ -25,7 +26,7 @@ void OsusumePack::Describe(platform::TypeBuilder<OsusumePack>& t) {
 
 void OsusumePack::Awake() {
     if (IsShown(frame)) SetShown(frame, false);
-    if (!open_page) open_page = [](std::string_view address) { return platform::UrlOpener::Open(address); };
+    if (!open_page) open_page = [this](std::string_view address) { return ShowPage(address); };
 }
 
 void OsusumePack::Start() {
@@ -46,6 +47,17 @@ void OsusumePack::Close() {
 void OsusumePack::LoadPackPage() {
     SetShown(frame, true);
     if (open_page) open_page(PageAddress());
+}
+
+bool OsusumePack::ShowPage(std::string_view address) {
+    if (!spritecoll2d) {
+        Debug::LogWarning("OsusumePack: no page area (spritecoll2d) on " + Object()->Path() +
+                                    "; the recommendations page is not shown");
+        return false;
+    }
+    platform::WebView& view = platform::WebView::AttachTo(*spritecoll2d->Object());
+    view.open_links_in_browser = true;
+    return view.Load(std::string(address));
 }
 
 void OsusumePack::MeasurePageArea() {

@@ -14,9 +14,9 @@ class BoxCollider2D;
 namespace hoshi {
 
 // The recommended-apps panel: a frame shown or hidden, a sprite whose 2D collider marks the
-// page's area, and the recommendations page on the game server. The game has no web view
-// inside a panel yet, so `LoadPackPage` shows the frame and hands the page's address to
-// `open_page` (the system browser by default; tests put their own there).
+// page's area, and the recommendations page on the game server. `LoadPackPage` shows the
+// frame and hands the page's address to `open_page`: by default the in-app web view on the
+// page area, whose links open in the system browser (tests put their own there).
 class OsusumePack : public platform::Component {
 public:
     platform::SceneObject* frame = nullptr;
@@ -38,6 +38,8 @@ public:
     // Takes the page area from the sprite's collider and turns the collider off (the page,
     // not the sprite, takes the taps there).
     void MeasurePageArea();
+    // Loads `address` in the web view of the page area; false, logged, without one.
+    bool ShowPage(std::string_view address);
 
     // The recommendations page: game server, "osusume/osusumepack.php", the app's id, the OS,
     // the version and the install cookie, joined as they are (the server reads them so).

@@ -9,7 +9,7 @@ namespace hoshi::test {
 namespace {
 
 // The hint panel in stage 1 through the game binary, twice on one data folder: the first run
-// meets the no-video notice, then a rewarded video (the scripted stand-in) opens the first
+// meets the no-video notice, then a rewarded video (the scripted ad network) opens the first
 // hint; the second run, a restart, finds it still open.
 TEST(Stage01HintsPlayTest, AWatchedVideoOpensTheFirstHintAndItStaysOpenAfterARestart) {
     TestContent data;

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "DevServer.h"
@@ -15,14 +13,6 @@ namespace {
 
 using devserver::DevServer;
 
-std::string Script(const char* name) { return std::string(HOSHI_SOURCE_DIR) + "/tests/play/" + name; }
-
-std::string ReadScript(const char* name) {
-    std::ifstream in(Script(name), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 GameRun RunStartup(const TestContent& data, const std::string& server, const std::string& script) {
     return RunGame("--headless --script " + script + " --screenshots " + data.DirString() + " --assets " + RepoContent() +
@@ -30,7 +20,9 @@ GameRun RunStartup(const TestContent& data, const std::string& server, const std
 }
 
 // The first scene against the dev server: the title takes taps, the reply is applied
-// ("INSTALL" 9), and the next run tells the server so. The reply asks for no promotion page
+// ("INSTALL" 9), and the next run tells the server so. Scene time runs far ahead of the
+// loopback network on a loaded machine, so the run gives the request ten minutes of scene
+// time (about thirty tries, a second or two of real time) to get its reply. The reply asks for no promotion page
 // here: in a headless run the loopback reply may come after the start-up's 4 s (scene time
 // runs faster than the network), and the page would cover the title in one case only.
 TEST(StartupPlayTest, ServerCheckToTheTitleAgainstTheDevServer) {
@@ -40,7 +32,7 @@ TEST(StartupPlayTest, ServerCheckToTheTitleAgainstTheDevServer) {
     DevServer server({fixtures.Dir(), {}, ""});
     ASSERT_TRUE(server.Start());
     TestContent data;
-    data.Write("first.play", ReadScript("startup.play") + "wait 15\nexpect-log 起動時の設定を受け取りました\nexpect-pref INSTALL 9\n");
+    data.Write("first.play", ReadFile(PlayScript("startup.play")) + "wait 600\nexpect-log 起動時の設定を受け取りました\nexpect-pref INSTALL 9\n");
     const GameRun first = RunStartup(data, server.Url(), data.DirString() + "/first.play");
     ASSERT_EQ(first.exit_code, 0) << first.output;
     data.Write("again.play", "wait-log 起動時の設定を受け取りました 30\n");
@@ -64,7 +56,7 @@ TEST(StartupPlayTest, TheTitleComesWithinItsCapsWithoutAnAnswer) {
     for (const std::string& server : {std::string("http://127.0.0.1:1"), silent.Url("")}) {
         SCOPED_TRACE(server);
         TestContent data;
-        const GameRun run = RunStartup(data, server, Script("startup.play"));
+        const GameRun run = RunStartup(data, server, PlayScript("startup.play"));
         ASSERT_EQ(run.exit_code, 0) << run.output;
         EXPECT_NE(run.output.find("******サーバーへの接続不可******"), std::string::npos) << run.output;
     }

@@ -37,7 +37,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), scenes_(op
     g_engine = this;
     Time::Reset();
     Random::Seed(options_.seed);
-    Debug::SetClock([] { return static_cast<double>(Time::time); });
+    // The log may be written from the ad network's thread: it reads the time through an atomic.
+    Debug::SetClock([this] { return log_time_.load(std::memory_order_relaxed); });
 }
 
 Engine::~Engine() {
@@ -65,6 +66,7 @@ void Engine::Step(double dt) {
     level_time_ = Time::timeSinceLevelLoad == 0 ? dt : level_time_ + dt;
     Time::deltaTime = static_cast<float>(dt);
     Time::time = static_cast<float>(time_);
+    log_time_.store(static_cast<double>(Time::time), std::memory_order_relaxed);
     Time::timeSinceLevelLoad = static_cast<float>(level_time_);
     Time::realtimeSinceStartup = static_cast<float>(time_);
     ++Time::frameCount;

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -67,6 +68,7 @@ private:
     std::vector<FrameSystem*> systems_;
     double time_ = 0;
     double level_time_ = 0;
+    std::atomic<double> log_time_{0};
     double real_accumulator_ = 0;
     std::vector<Component*> snapshot_;
 };
