@@ -10,8 +10,29 @@
 #include "core/AddEventDelegate.h"
 #include "core/AddEventSystem.h"
 #include "core/SimpleSaveSystem.h"
+#include "core/ObjectPool.h"
+#include "core/SceneData.h"
+#include "core/SceneMerge.h"
+#include "effects/AlphaStepFade.h"
+#include "effects/gallery/EffectsGallery.h"
+#include "effects/AfterImage2D.h"
+#include "effects/AnimationCompleted2D.h"
+#include "effects/AnimatorAutoLayer.h"
+#include "effects/AnimatorCompleted2DToPool.h"
+#include "effects/GlobalTextureOffset.h"
+#include "effects/NumberTextScript.h"
+#include "effects/PopupDamageGen.h"
+#include "effects/ShakeScreen.h"
+#include "effects/SpriteParts.h"
+#include "effects/TextureController.h"
+#include "effects/TextureOffset.h"
+#include "effects/CameraFade.h"
+#include "effects/FadeManager.h"
+#include "effects/FadeManagerLib.h"
 #include "effects/ImageFade.h"
 #include "effects/SpriteController.h"
+#include "effects/myFade.h"
+#include "effects/myFadeSprite.h"
 #include "engine/dialogue/chara_eye.h"
 #include "engine/dialogue/Character.h"
 #include "engine/dialogue/SelectCharacter.h"
@@ -487,6 +508,32 @@ void RegisterAllTypes() {
     r.Add<korSns>("korSns");
     r.Add<MyPushService>("MyPushService");
     r.Add<MyAttribution>("MyAttribution");
+
+    // Presentation effects and scene helpers.
+    r.Add<AlphaStepFade>("AlphaStepFade");
+    r.Add<myFade>("myFade");
+    r.Add<myFadeSprite>("myFadeSprite");
+    CameraFade::RegisterEnums();
+    r.Add<CameraFade>("CameraFade");
+    FadeManager::RegisterEnums();
+    r.Add<FadeManager>("FadeManager");
+    r.Add<FadeManagerLib>("FadeManagerLib");
+    r.Add<ObjectPool>("ObjectPool");
+    r.Add<SceneData::SceneInfo>("SceneData.SceneInfo");
+    r.Add<SceneData>("SceneData");
+    r.Add<SceneMerge>("SceneMerge");
+    r.Add<TextureController>("TextureController");
+    r.Add<SpriteParts>("SpriteParts");
+    r.Add<TextureOffset>("TextureOffset");
+    r.Add<GlobalTextureOffset>("GlobalTextureOffset");
+    r.Add<ShakeScreen>("ShakeScreen");
+    r.Add<AfterImage2D>("AfterImage2D");
+    r.Add<AnimationCompleted2D>("AnimationCompleted2D");
+    r.Add<AnimatorAutoLayer>("AnimatorAutoLayer");
+    r.Add<AnimatorCompleted2DToPool>("AnimatorCompleted2DToPool");
+    r.Add<NumberTextScript>("NumberTextScript");
+    r.Add<PopupDamageGen>("PopupDamageGen");
+    r.Add<EffectsGallery>("EffectsGallery");
 
     // The start-up.
     r.Add<ServerCheck>("ServerCheck");

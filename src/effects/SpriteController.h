@@ -37,8 +37,10 @@ public:
     // The first index whose name is that of the picture shown; -1 when none is or there is no target.
     int GetNowSpriteNum() const;
 
-private:
-    std::string* Target() const;
+protected:
+    // The picture name being switched; null without a target. TextureController switches
+    // a material's texture instead.
+    virtual std::string* Target() const;
 };
 
 }  // namespace hoshi

@@ -49,7 +49,21 @@ TEST_F(AdBannerTest, ReviewModeSuppressesShowsOnlyAndHidesStillHide) {
     EXPECT_TRUE(log.Contains("レクタングルバナー表示"));
 }
 
+// Drawn only when asked for: the frame's layout leaves them no room yet.
+TEST_F(AdBannerTest, ShownPlacementsAreDrawnOnlyWhenAskedFor) {
+    AdBanner& banner = Made();
+    banner.BannerShow();
+    banner.RectBannerShow();
+    Frames(1);
+    EXPECT_TRUE(network.PlacementShown(banner.bannerAdUnitId));
+    for (const char* path : {"AdNetwork/Banner", "AdNetwork/Rectangle"}) {
+        platform::SceneObject* placement = engine.Scenes().FindPath(path);
+        EXPECT_FALSE(placement && placement->ActiveInHierarchy()) << path;
+    }
+}
+
 TEST_F(AdBannerTest, ShownPlacementsAreDrawnAtTheirEdges) {
+    network.SetDrawBanners(true);
     AdBanner& banner = Made();
     banner.BannerShow();
     banner.RectBannerShow();

@@ -49,8 +49,10 @@ TEST_F(VideoAdsThreadTest, WorkerThreadCallbacksWhileListenersComeAndGo) {
     network.SetCallbackThread(AdCallbackThread::Worker);
     VideoAds& ads = Made();
     std::atomic<bool> stop{false};
+    std::atomic<int> rounds{0};
     std::thread sdk([&] {
         while (!stop) {
+            ++rounds;
             network.Rewarded.OnAdReceivedRewardEvent.Raise(kReward, "hint", 1);
             network.Rewarded.OnAdHiddenEvent.Raise(kReward);
             network.Rewarded.OnAdDisplayFailedEvent.Raise(kReward, platform::AdNetwork::kDisplayFailed);
@@ -59,7 +61,11 @@ TEST_F(VideoAdsThreadTest, WorkerThreadCallbacksWhileListenersComeAndGo) {
         }
     });
     std::atomic<int> heard{0};
-    for (int i = 0; i < 100 || (heard < 20 && i < 2000); ++i) {
+    // A loaded machine may not run the worker for a while: the frames go on until it has
+    // been heard from (or a generous bound passes), not for a fixed count alone.
+    while (rounds == 0) std::this_thread::yield();
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (int i = 0; i < 100 || (heard < 20 && std::chrono::steady_clock::now() < give_up); ++i) {
         auto a = ads.onRewardHandler.Add([&](VideoAdsPort&, REWARD_RESULT) { ++heard; });
         auto b = ads.onInterstitialHandler.Add([&](VideoAdsPort&, INTERSTITIAL_RESULT) { ++heard; });
         Frames(1);

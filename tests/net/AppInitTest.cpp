@@ -101,7 +101,10 @@ TEST_F(AppInitTest, AnUnusableReplyIsAskedAgainTenSecondsLater) {
         EXPECT_EQ(PrefStore::Default().HasKey(PrefKeys::PauseLimitSecond), c.review_applied);
         EXPECT_FALSE(PrefStore::Default().HasKey(PrefKeys::MenuLimitCount));
         EXPECT_FALSE(PrefStore::Default().HasKey(PrefKeys::Install));
-        const double again = RunUntil([&] { return Requests(c.folder) == 2; }, 12);
+        // Timed where the request is sent: the server sees it later, by how far scene time
+        // runs ahead of the loopback network.
+        const double again = RunUntil([&] { return log.Count("自社サーバーへリクエスト送信") == 2; }, 12);
+        RunUntil([&] { return Requests(c.folder) == 2; }, 2);
         EXPECT_EQ(Requests(c.folder), 2u);
         EXPECT_NEAR(again, AppInit::kRetrySeconds - 0.2, 0.3);
         engine.Scenes().Destroy(init->Object());

@@ -20,6 +20,7 @@ void SceneManager::TearDownAll() {
     scenes_.resize(1);
     scenes_.front()->GoLive();
     pending_.clear();
+    pending_unloads_.clear();
     doomed_objects_.clear();
     doomed_components_.clear();
 }
@@ -40,7 +41,24 @@ bool SceneManager::LoadNow(const std::string& name, LoadMode mode) {
     return Apply({name, mode});
 }
 
+void SceneManager::UnloadScene(const std::string& name) {
+    if (name == active_name_) {
+        Debug::LogWarning("scene \"" + name + "\" is the active scene; it is not unloaded");
+        return;
+    }
+    pending_unloads_.push_back(name);
+}
+
 void SceneManager::ApplyPendingLoads() {
+    auto unloads = std::move(pending_unloads_);
+    pending_unloads_.clear();
+    for (const std::string& name : unloads) {
+        auto it = std::find_if(scenes_.begin() + 1, scenes_.end(), [&](auto& s) { return s->Name() == name; });
+        if (it == scenes_.end()) continue;
+        FlushDestroys();
+        (*it)->TearDown();
+        scenes_.erase(it);
+    }
     auto requests = std::move(pending_);
     pending_.clear();
     for (auto& r : requests) Apply(r);

@@ -28,8 +28,11 @@ public:
     // Loads at once (start-up and tests). False, with the error logged, when the scene is
     // unknown or malformed; the scenes already loaded stay as they are.
     bool LoadNow(const std::string& name, LoadMode mode = LoadMode::Single);
+    // Queues the unload of an additively loaded scene for the end of the frame, before the
+    // loads queued with it. The active and the persistent scene are refused with a log line.
+    void UnloadScene(const std::string& name);
     void ApplyPendingLoads();
-    bool LoadPending() const { return !pending_.empty(); }
+    bool LoadPending() const { return !pending_.empty() || !pending_unloads_.empty(); }
 
     const std::string& ActiveSceneName() const { return active_name_; }
     Scene* ActiveScene() const;
@@ -86,6 +89,7 @@ private:
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::string active_name_;
     std::vector<Request> pending_;
+    std::vector<std::string> pending_unloads_;
     std::vector<Ref<SceneObject>> doomed_objects_;
     std::vector<Ref<Component>> doomed_components_;
     std::vector<Listener> listeners_;
