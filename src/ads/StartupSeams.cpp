@@ -4,6 +4,8 @@
 #include "effects/myFadeSprite.h"
 #include "platform/log/Debug.h"
 #include "platform/scene/SceneObject.h"
+#include "social/MyAttribution.h"
+#include "social/MyPushService.h"
 
 namespace hoshi {
 
@@ -16,11 +18,16 @@ void StartupSeams::StartAdSdk() {
     StartAdNetwork();
 }
 
-// Becomes MyAttribution::Instance() (branch "social"), which makes the attribution client.
-void StartupSeams::StartAttribution() { Debug::Log("AdManager: アトリビューションを開始します (no attribution client in this build)"); }
+// Making the instance is the start: it connects the attribution client on its first frame.
+void StartupSeams::StartAttribution() {
+    Debug::Log("AdManager: アトリビューションを開始します");
+    MyAttribution::Instance();
+}
 
-// Becomes MyPushService::Instance() (branch "social").
-void StartupSeams::StartPushService() { Debug::Log("AdManager: プッシュ通知を開始します (no push client in this build)"); }
+void StartupSeams::StartPushService() {
+    Debug::Log("AdManager: プッシュ通知を開始します");
+    MyPushService::Instance();
+}
 
 // The splash's per-frame fade-out, after which the splash object goes.
 void StartupSeams::FadeOutAndDestroy(platform::SceneObject& splash, float speed) {

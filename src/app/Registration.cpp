@@ -68,6 +68,8 @@
 #include "engine/panels/UIManager.h"
 #include "engine/ports/HintTextPort.h"
 #include "hints/HintTextDL.h"
+#include "hints/HintWebView.h"
+#include "hints/MyWebview.h"
 #include "net/AppliDataTransmission.h"
 #include "net/DataTransmission.h"
 #include "net/InstallCheck.h"
@@ -118,6 +120,16 @@
 #include "scenes/TitleManager.h"
 #include "scenes/TitleTransition.h"
 #include "sound/SoundManager.h"
+#include "questionnaire/AppliQuestionnaire.h"
+#include "questionnaire/CheckBox.h"
+#include "questionnaire/InputSpace.h"
+#include "questionnaire/QuestionnairePage.h"
+#include "questionnaire/RadioButton.h"
+#include "social/korSns.h"
+#include "social/MyAttribution.h"
+#include "social/MyPushService.h"
+#include "social/Review.h"
+#include "social/Social.h"
 #include "sound/SoundToggles.h"
 #include "stages/ConfirmSequenceInput.h"
 #include "stages/DialInput.h"
@@ -301,6 +313,8 @@ void RegisterAllTypes() {
 
     // Hints and the picture book.
     r.Add<HintTextDL>("HintTextDL");
+    r.Add<HintWebView>("HintWebView");
+    r.Add<MyWebview>("MyWebview");
     r.Add<UI_MagicBook>("UI_MagicBook");
 
     // Items.
@@ -467,6 +481,33 @@ void RegisterAllTypes() {
     r.Add<Manager03::St03ColObj>("Manager03.St03ColObj");
     r.Add<Manager03::St03TweenObj>("Manager03.St03TweenObj");
     r.Add<Manager03>("Manager03");
+
+    // The questionnaire.
+    {
+        using namespace UIQuestionnaire;
+        r.AddEnum<AnswerType>("UIQuestionnaire.AnswerType",
+                              {{"FirstPage", AnswerType::FirstPage}, {"CheckBox", AnswerType::CheckBox},
+                               {"RadioButton", AnswerType::RadioButton}, {"InputSpace", AnswerType::InputSpace},
+                               {"Transmission", AnswerType::Transmission}, {"LastPage", AnswerType::LastPage}});
+        r.Add<AnswerTypeBase>("UIQuestionnaire.AnswerTypeBase");
+        r.Add<OptionAnswers>("UIQuestionnaire.OptionAnswers");
+        r.Add<CheckBox>("UIQuestionnaire.CheckBox");
+        r.Add<RadioButton>("UIQuestionnaire.RadioButton");
+        r.Add<InputSpace>("UIQuestionnaire.InputSpace");
+        r.Add<QuestionnairePage>("UIQuestionnaire.QuestionnairePage");
+        r.Add<QuestionnaireBase>("UIQuestionnaire.QuestionnaireBase");
+        r.Add<AppliQuestionnaire>("UIQuestionnaire.AppliQuestionnaire");
+    }
+
+    // Sharing, store and social links, push and attribution.
+    r.AddEnum<SNSType>("SNSType", {{"Twitter", SNSType::Twitter}, {"LINE", SNSType::LINE},
+                                   {"LINE_FRIENDS", SNSType::LINE_FRIENDS}, {"FaceBook", SNSType::FaceBook},
+                                   {"All", SNSType::All}});
+    r.Add<Social>("Social");
+    r.Add<Review>("Review");
+    r.Add<korSns>("korSns");
+    r.Add<MyPushService>("MyPushService");
+    r.Add<MyAttribution>("MyAttribution");
 
     // Presentation effects and scene helpers.
     r.Add<AlphaStepFade>("AlphaStepFade");

@@ -17,6 +17,8 @@ class ResultTest : public StageFixture {
 protected:
     void SetUp() override {
         content.Write("scenes/Title.json", R"({"objects": [{"name": "Empty"}]})");
+        for (const char* prefab : {"prefabs/Questionnaire.json", "prefabs/QuestionnairePage.json"})
+            content.Write(prefab, ReadRepoContent(prefab));
         Load("Result", ReadRepoContent("scenes/Result.json"));
         UrlOpener::ClearRecorded();
     }

@@ -2,6 +2,9 @@
 
 #include <libdeflate.h>
 
+#include "platform/native/SdlApi.h"
+#include "platform/native/SdlImageApi.h"
+
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -82,6 +85,30 @@ std::string WritePng(const std::string& path, const std::uint8_t* argb, int widt
                          WriteChunk(file.get(), "IDAT", packed.get(), packed_size) &&
                          WriteChunk(file.get(), "IEND", nullptr, 0);
     if (!written || std::fclose(file.release()) != 0) return "the file could not be written (disk full?)";
+    return {};
+}
+
+std::string ReadPng(const std::string& path, RgbPicture& out) {
+    SDL_Surface* loaded = nullptr;
+    try {
+        loaded = native::SdlImage().Load(path.c_str());
+    } catch (const native::NativeLibraryError& e) {
+        return e.what();
+    }
+    if (!loaded) return native::Sdl().GetError();
+    SDL_Surface* rgb = native::Sdl().ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
+    native::Sdl().FreeSurface(loaded);
+    if (!rgb) return native::Sdl().GetError();
+    RgbPicture picture;
+    picture.width = rgb->w;
+    picture.height = rgb->h;
+    const std::size_t row = static_cast<std::size_t>(rgb->w) * 3;
+    picture.pixels.resize(row * static_cast<std::size_t>(rgb->h));
+    for (int y = 0; y < rgb->h; ++y)
+        std::memcpy(picture.pixels.data() + row * static_cast<std::size_t>(y),
+                    static_cast<const std::uint8_t*>(rgb->pixels) + static_cast<std::ptrdiff_t>(y) * rgb->pitch, row);
+    native::Sdl().FreeSurface(rgb);
+    out = std::move(picture);
     return {};
 }
 
