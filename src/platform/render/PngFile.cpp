@@ -44,16 +44,39 @@ bool WriteChunk(std::FILE* file, std::string_view type, const std::uint8_t* data
            std::fwrite(crc.data(), 1, crc.size(), file) == crc.size();
 }
 
+// What one picture needs besides its pixels, kept between pictures: a run takes its
+// screenshots one after another, and buffers of 2 MB made afresh each time come from the
+// kernel as new pages (about 540 page faults a shot, and the heap trimmed back after it),
+// which cost a run's shot about a millisecond more than the same shot in a tight loop.
+struct PngScratch {
+    std::unique_ptr<libdeflate_compressor, CompressorFreer> compressor;
+    std::unique_ptr<std::uint8_t[]> raw;
+    std::size_t raw_size = 0;
+    std::unique_ptr<std::uint8_t[]> packed;
+    std::size_t packed_size = 0;
+};
+
+// Grows `buffer` to at least `size` bytes, keeping it when it is already large enough. Every
+// byte is written before it is read: no time spent zeroing 2 MB first.
+std::uint8_t* AtLeast(std::unique_ptr<std::uint8_t[]>& buffer, std::size_t& capacity, std::size_t size) {
+    if (capacity < size) {
+        buffer = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+        capacity = size;
+    }
+    return buffer.get();
+}
+
 }  // namespace
 
 std::string WritePng(const std::string& path, const std::uint8_t* argb, int width, int height, int pitch) {
+    // One per thread, so a picture written off the frame thread never shares the frame's.
+    thread_local PngScratch scratch;
     const auto w = static_cast<std::size_t>(width), h = static_cast<std::size_t>(height);
     // Each row: filter type 0 (none), then the pixels as R, G, B.
     const std::size_t row = 1 + 3 * w;
-    // Every byte is written before it is read: no time spent zeroing 2 MB first.
-    const auto raw = std::make_unique_for_overwrite<std::uint8_t[]>(row * h);
+    std::uint8_t* const raw = AtLeast(scratch.raw, scratch.raw_size, row * h);
     for (std::size_t y = 0; y < h; ++y) {
-        std::uint8_t* out = raw.get() + y * row;
+        std::uint8_t* out = raw + y * row;
         *out++ = 0;
         const std::uint8_t* in = argb + static_cast<std::ptrdiff_t>(y) * pitch;
         for (std::size_t x = 0; x < w; ++x, out += 3) {
@@ -64,11 +87,11 @@ std::string WritePng(const std::string& path, const std::uint8_t* argb, int widt
             out[2] = static_cast<std::uint8_t>(pixel);
         }
     }
-    const std::unique_ptr<libdeflate_compressor, CompressorFreer> compressor(libdeflate_alloc_compressor(1));
-    if (!compressor) return "out of memory";
-    const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), row * h);
-    const auto packed = std::make_unique_for_overwrite<std::uint8_t[]>(bound);
-    const std::size_t packed_size = libdeflate_zlib_compress(compressor.get(), raw.get(), row * h, packed.get(), bound);
+    if (!scratch.compressor) scratch.compressor.reset(libdeflate_alloc_compressor(1));
+    if (!scratch.compressor) return "out of memory";
+    const std::size_t bound = libdeflate_zlib_compress_bound(scratch.compressor.get(), row * h);
+    std::uint8_t* const packed = AtLeast(scratch.packed, scratch.packed_size, bound);
+    const std::size_t packed_size = libdeflate_zlib_compress(scratch.compressor.get(), raw, row * h, packed, bound);
     if (packed_size == 0) return "the picture could not be compressed";
 
     std::array<std::uint8_t, 13> header{};
@@ -82,7 +105,7 @@ std::string WritePng(const std::string& path, const std::uint8_t* argb, int widt
     if (!file) return "cannot open the file for writing";
     const bool written = std::fwrite(kSignature, 1, sizeof kSignature, file.get()) == sizeof kSignature &&
                          WriteChunk(file.get(), "IHDR", header.data(), header.size()) &&
-                         WriteChunk(file.get(), "IDAT", packed.get(), packed_size) &&
+                         WriteChunk(file.get(), "IDAT", packed, packed_size) &&
                          WriteChunk(file.get(), "IEND", nullptr, 0);
     if (!written || std::fclose(file.release()) != 0) return "the file could not be written (disk full?)";
     return {};
