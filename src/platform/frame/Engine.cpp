@@ -106,15 +106,21 @@ void Engine::StepRealTime(double elapsed) {
     }
 }
 
-// A snapshot is walked, not the live tree: hooks may add, move or destroy objects.
+// A snapshot is walked, not the live tree: hooks may add, move or destroy objects. It is taken
+// again only when the trees have changed since the last one, and while they have not, every
+// object on it is known to be active (the walk skips inactive ones), so only the component's
+// own flag needs reading.
 void Engine::RunComponents() {
-    snapshot_.clear();
-    for (std::size_t s = 0; s < scenes_.SceneCount(); ++s) {
-        Scene* scene = scenes_.SceneAt(s);
-        for (std::size_t i = 0; i < scene->RootCount(); ++i) Collect(scene->RootAt(i), snapshot_);
+    if (snapshot_version_ != SceneObject::TreeVersion()) {
+        snapshot_.clear();
+        for (std::size_t s = 0; s < scenes_.SceneCount(); ++s) {
+            Scene* scene = scenes_.SceneAt(s);
+            for (std::size_t i = 0; i < scene->RootCount(); ++i) Collect(scene->RootAt(i), snapshot_);
+        }
+        snapshot_version_ = SceneObject::TreeVersion();
     }
     for (Component* c : snapshot_) {
-        if (!c->Alive() || c->started_ || !c->IsActiveAndEnabled()) continue;
+        if (!c->Alive() || c->started_ || !Runs(c)) continue;
         c->started_ = true;
         Guarded(c, "Start", [c] {
             c->Start();
@@ -122,12 +128,16 @@ void Engine::RunComponents() {
         });
     }
     for (Component* c : snapshot_)
-        if (c->Alive() && c->started_ && c->IsActiveAndEnabled()) Guarded(c, "Update", [c] { c->Update(); });
+        if (c->Alive() && c->started_ && Runs(c)) Guarded(c, "Update", [c] { c->Update(); });
 }
 
 void Engine::RunLateComponents() {
     for (Component* c : snapshot_)
-        if (c->Alive() && c->started_ && c->IsActiveAndEnabled()) Guarded(c, "LateUpdate", [c] { c->LateUpdate(); });
+        if (c->Alive() && c->started_ && Runs(c)) Guarded(c, "LateUpdate", [c] { c->LateUpdate(); });
+}
+
+bool Engine::Runs(const Component* c) const {
+    return snapshot_version_ == SceneObject::TreeVersion() ? c->Enabled() : c->IsActiveAndEnabled();
 }
 
 void Engine::ApplicationPause(bool paused) {

@@ -61,6 +61,7 @@ public:
 private:
     void RunComponents();
     void RunLateComponents();
+    bool Runs(const Component* c) const;
 
     EngineOptions options_;
     RoutineScheduler routines_;
@@ -71,6 +72,8 @@ private:
     std::atomic<double> log_time_{0};
     double real_accumulator_ = 0;
     std::vector<Component*> snapshot_;
+    // The tree version the snapshot was taken at (none yet: the largest value).
+    std::uint64_t snapshot_version_ = ~std::uint64_t{0};
 };
 
 }  // namespace hoshi::platform

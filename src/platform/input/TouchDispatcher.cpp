@@ -16,7 +16,7 @@ void Deliver(SceneObject* object, const char* what, Fn&& fn) {
     if (!object) return;
     std::vector<Ref<Component>> targets;
     for (std::size_t i = 0; i < object->ComponentCount(); ++i)
-        if (dynamic_cast<PointerHandler*>(object->ComponentAt(i))) targets.emplace_back(object->ComponentAt(i));
+        if (ComponentCast<PointerHandler>(object->ComponentAt(i))) targets.emplace_back(object->ComponentAt(i));
     for (const Ref<Component>& ref : targets) {
         Component* c = ref.Get();
         if (!c || !c->IsActiveAndEnabled()) continue;

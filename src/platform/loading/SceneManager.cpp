@@ -83,6 +83,7 @@ bool SceneManager::Apply(const Request& request) {
     }
     Scene* s = scene.get();
     scenes_.push_back(std::move(scene));
+    SceneObject::TreeChanged();
     s->GoLive();
     auto listeners = listeners_;
     for (auto& l : listeners)

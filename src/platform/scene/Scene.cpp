@@ -12,6 +12,7 @@ SceneObject* Scene::AddRoot(std::unique_ptr<SceneObject> object) {
     SceneObject* o = object.get();
     o->SetSceneOfRoot(this);
     roots_.push_back(std::move(object));
+    SceneObject::TreeChanged();
     if (live_) o->GoLive();
     return o;
 }
@@ -22,6 +23,7 @@ std::unique_ptr<SceneObject> Scene::TakeRoot(SceneObject* object) {
     std::unique_ptr<SceneObject> out = std::move(*it);
     roots_.erase(it);
     out->SetSceneOfRoot(nullptr);
+    SceneObject::TreeChanged();
     return out;
 }
 
@@ -54,6 +56,7 @@ void Scene::TearDown() {
     for (std::size_t i = 0; i < roots_.size(); ++i) roots_[i]->TearDown();
     live_ = false;
     roots_.clear();
+    SceneObject::TreeChanged();
 }
 
 }  // namespace hoshi::platform

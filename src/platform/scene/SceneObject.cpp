@@ -31,7 +31,7 @@ void StopRoutinesOf(Component* c) {
 
 SceneObject::SceneObject(std::string name) : name_(std::move(name)) {}
 
-SceneObject::~SceneObject() = default;
+SceneObject::~SceneObject() { TreeChanged(); }
 
 std::string SceneObject::Path() const {
     return parent_ ? parent_->Path() + "/" + name_ : name_;
@@ -64,6 +64,7 @@ void SceneObject::SetActive(bool active) {
     if (active_ == active) return;
     const bool was = ActiveInHierarchy();
     active_ = active;
+    TreeChanged();
     const bool now = ActiveInHierarchy();
     if (was != now && IsLive()) ActivityChanged(now);
 }
@@ -125,6 +126,7 @@ Component* SceneObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->object_ = this;
     components_.push_back(std::move(component));
+    TreeChanged();
     if (IsLive() && ActiveInHierarchy()) {
         c->awoken_ = true;
         Guarded(c, "Awake", [c] { c->Awake(); });
@@ -141,10 +143,12 @@ void SceneObject::RemoveComponent(Component* c) {
     c->MarkDead();
     auto it = std::find_if(components_.begin(), components_.end(), [c](auto& p) { return p.get() == c; });
     if (it != components_.end()) components_.erase(it);
+    TreeChanged();
 }
 
 void SceneObject::TearDown() {
     destroy_pending_ = true;
+    TreeChanged();
     for (auto& c : components_) {
         c->destroying_ = true;
         DisableComponent(c.get());
@@ -194,6 +198,7 @@ SceneObject* SceneObject::AddChild(std::unique_ptr<SceneObject> child) {
     c->parent_ = this;
     c->scene_ = nullptr;
     children_.push_back(std::move(child));
+    TreeChanged();
     if (c->IsLive() && c->ActiveInHierarchy()) c->ActivityChanged(true);
     return c;
 }
@@ -204,6 +209,7 @@ std::unique_ptr<SceneObject> SceneObject::DetachChild(SceneObject* child) {
     std::unique_ptr<SceneObject> out = std::move(*it);
     children_.erase(it);
     out->parent_ = nullptr;
+    TreeChanged();
     return out;
 }
 
@@ -225,6 +231,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keep_world) {
     if (parent) {
         self->parent_ = parent;
         parent->children_.push_back(std::move(self));
+        TreeChanged();
     } else if (scene) {
         scene_ = scene;
         scene->AddRoot(std::move(self));

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/ComponentCast.h"
 
 namespace hoshi::platform {
 
@@ -34,7 +36,12 @@ public:
 
     // "UI" or "Default"; inherited from the parent unless set here.
     const std::string& Layer() const;
-    void SetLayer(std::string layer) { layer_ = std::move(layer); }
+    // Whether the layer is set here rather than inherited.
+    bool HasOwnLayer() const { return layer_.has_value(); }
+    void SetLayer(std::string layer) {
+        layer_ = std::move(layer);
+        TreeChanged();
+    }
     const std::string& Tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
 
@@ -78,14 +85,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         return out;
     }
     template <class T>
@@ -100,7 +107,7 @@ public:
     void CollectComponents(std::vector<T*>& out, bool include_inactive) {
         if (!include_inactive && !active_) return;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         for (auto& c : children_) c->CollectComponents(out, include_inactive);
     }
 
@@ -117,6 +124,12 @@ public:
     void SetSceneOfRoot(Scene* scene) { scene_ = scene; }
     void RemoveComponent(Component* component);
     void ComponentEnabledChanged(Component* component);
+    // A count that moves whenever any object's own active flag, layer, children, components or
+    // place in a scene change (or an object goes): while it stands still, a list of components taken
+    // from the active trees is still whole and every object on it is still active. The frame
+    // loop uses it to keep its component list from one frame to the next.
+    static std::uint64_t TreeVersion() { return tree_version_; }
+    static void TreeChanged() { ++tree_version_; }
 
 private:
     void ActivityChanged(bool now_active);
@@ -132,6 +145,7 @@ private:
     Scene* scene_ = nullptr;  // set on roots only
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    static inline std::uint64_t tree_version_ = 0;
 };
 
 }  // namespace hoshi::platform

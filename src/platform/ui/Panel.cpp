@@ -10,7 +10,7 @@ float Panel::AlphaFor(const SceneObject& object) {
     float alpha = 1;
     for (const SceneObject* o = &object; o; o = o->Parent())
         for (std::size_t i = 0; i < o->ComponentCount(); ++i)
-            if (auto* p = dynamic_cast<const Panel*>(o->ComponentAt(i)); p && p->Enabled()) alpha *= p->alpha;
+            if (auto* p = ComponentCast<Panel>(o->ComponentAt(i)); p && p->Enabled()) alpha *= p->alpha;
     return alpha;
 }
 

@@ -43,7 +43,7 @@ void RenderSystem::DrawScenes() {
         bool alpha_known = false;
         float panel_alpha = 1;
         for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-            auto* widget = dynamic_cast<Widget*>(object.ComponentAt(i));
+            auto* widget = ComponentCast<Widget>(object.ComponentAt(i));
             if (!widget || !widget->Enabled()) continue;
             if (!alpha_known) {
                 panel_alpha = Panel::AlphaFor(object);

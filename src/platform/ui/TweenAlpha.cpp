@@ -12,7 +12,7 @@ void TweenAlpha::Set(const float& alpha) {
         return;
     }
     for (std::size_t i = 0; i < Object()->ComponentCount(); ++i)
-        if (auto* w = dynamic_cast<Widget*>(Object()->ComponentAt(i))) w->color.a = alpha;
+        if (auto* w = ComponentCast<Widget>(Object()->ComponentAt(i))) w->color.a = alpha;
 }
 
 }  // namespace hoshi::platform

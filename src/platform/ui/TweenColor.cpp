@@ -7,7 +7,7 @@ namespace hoshi::platform {
 
 void TweenColor::Set(const Color& color) {
     for (std::size_t i = 0; i < Object()->ComponentCount(); ++i)
-        if (auto* w = dynamic_cast<Widget*>(Object()->ComponentAt(i))) w->color = color;
+        if (auto* w = ComponentCast<Widget>(Object()->ComponentAt(i))) w->color = color;
 }
 
 }  // namespace hoshi::platform

@@ -15,9 +15,8 @@ struct Edges {
 
 // The world rectangle a widget covers, ignoring rotation and scale (anchored layouts are
 // upright and unscaled).
-Edges WorldRect(const Widget& w) {
-    const Vec3 p = w.Object()->WorldPosition();
-    const Vec2 c = Vec2{p.x, p.y} + w.LocalCenter();
+Edges WorldRect(const Widget& w, Vec3 world) {
+    const Vec2 c = Vec2{world.x, world.y} + w.LocalCenter();
     const Vec2 half = w.Size() * 0.5f;
     return {c.x - half.x, c.y - half.y, c.x + half.x, c.y + half.y};
 }
@@ -26,7 +25,7 @@ Edges WorldRect(const Widget& w) {
 Edges TargetRect(const Widget& w, AnchorTarget target, CameraRects& cameras) {
     if (target == AnchorTarget::Parent) {
         if (SceneObject* parent = w.Object()->Parent())
-            if (const Widget* pw = parent->GetComponent<Widget>()) return WorldRect(*pw);
+            if (const Widget* pw = parent->GetComponent<Widget>()) return WorldRect(*pw, parent->WorldPosition());
     }
     const CameraRect& view = cameras.Of(CameraIndexOf(*w.Object()));
     return {view.left, view.bottom, view.right, view.top - Screen::safe_area_top};
@@ -66,7 +65,8 @@ void Widget::SetSize(Vec2 size) { Object()->size = size; }
 
 void Widget::ApplyAnchors(CameraRects& cameras) {
     if (!Anchored()) return;
-    Edges r = WorldRect(*this);
+    const Vec3 world = Object()->WorldPosition();
+    Edges r = WorldRect(*this, world);
     // Only set edges look at their targets (finding the screen means finding a camera).
     auto target = [&](const AnchorEdge& e, float Edges::*side) {
         return e.Set() ? TargetRect(*this, e.target, cameras).*side : 0.0f;
@@ -78,7 +78,9 @@ void Widget::ApplyAnchors(CameraRects& cameras) {
     SetSize({r.right - r.left, r.top - r.bottom});
     const Vec2 center{(r.left + r.right) * 0.5f, (r.bottom + r.top) * 0.5f};
     const Vec2 at = center - LocalCenter();
-    Object()->SetWorldPosition({at.x, at.y, Object()->WorldPosition().z});
+    // Most frames nothing moved: placing the widget where it stands would only cost the
+    // inverse of its parent's world matrix.
+    if (at.x != world.x || at.y != world.y) Object()->SetWorldPosition({at.x, at.y, world.z});
 }
 
 void Widget::OnEnable() { EnabledList<Widget>::Add(this); }
