@@ -70,16 +70,28 @@ std::string Query(sqlite3* db, const std::filesystem::path& file, const char* sq
     return {};
 }
 
+// Whether `file` holds no database yet (missing, or 0 bytes).
+bool IsNewFile(const std::filesystem::path& file) {
+    std::error_code error;
+    return !std::filesystem::is_regular_file(file, error) || std::filesystem::file_size(file, error) == 0;
+}
+
 // Checks the file and readies it for use. Returns "" when it is sound, else what is wrong.
-std::string Ready(sqlite3* db, const std::filesystem::path& file) {
+// `fresh`: the file holds nothing yet. Making it (the WAL switch, which rewrites the header
+// through a rollback journal, and the table) then waits for no disk flush: those are seven
+// flushes, up to tens of milliseconds, for a store that holds nothing to lose. A killed process
+// cannot lose what the system has been handed, and a file cut short by a power cut fails the
+// integrity check on the next start and is replaced by a fresh one, as this one was.
+std::string Ready(sqlite3* db, const std::filesystem::path& file, bool fresh) {
     std::string corruption;
+    if (fresh) Query(db, file, "PRAGMA synchronous = OFF", corruption);
     // integrity_check answers one row "ok", or one row per problem found; Query keeps the last.
     std::string verdict = Query(db, file, "PRAGMA integrity_check", corruption);
     if (!corruption.empty()) return corruption;
     if (verdict != "ok") return verdict;
 
-    // WAL with synchronous=FULL: a write returns only once its commit record is synced to the
-    // log, and a half-written log tail left by a killed process is ignored on the next open.
+    // WAL: a commit is one record appended to the log, and a half-written log tail left by a
+    // killed process is ignored on the next open.
     std::string mode = Query(db, file, "PRAGMA journal_mode = WAL", corruption);
     if (corruption.empty() && mode != "wal") {
         Debug::LogWarning("Preference store " + file.string() + ": the file system refused WAL mode (" +
@@ -89,7 +101,6 @@ std::string Ready(sqlite3* db, const std::filesystem::path& file) {
     // returns, so a killed process loses nothing; the log is synced at each checkpoint, not at
     // each key. Only a power cut or a system crash can cost the last writes before the next
     // checkpoint, and even then the file stays sound.
-    if (corruption.empty()) Query(db, file, "PRAGMA synchronous = NORMAL", corruption);
     // A store made by another program, or an old layout: its "prefs" table must be ours, and a
     // database holding only tables of its own is not a preference store at all.
     if (corruption.empty()) {
@@ -116,6 +127,7 @@ std::string Ready(sqlite3* db, const std::filesystem::path& file) {
               ") WITHOUT ROWID",
               corruption);
     }
+    if (corruption.empty()) Query(db, file, "PRAGMA synchronous = NORMAL", corruption);
     return corruption;
 }
 
@@ -193,10 +205,17 @@ bool RestoreLastGood(const std::filesystem::path& file) {
 
 // Copies the sound store to its last good copy: into a new file first, then renamed over the
 // old copy, so a crash in between leaves the previous copy whole.
+// An empty store needs no copy (restoring one would give what a fresh store gives): an older
+// copy is removed instead, so a store emptied on purpose is never brought back.
 void SaveLastGood(sqlite3* db, const std::filesystem::path& file) {
     const std::filesystem::path copy = PrefStoreFile::LastGoodName(file);
     const std::filesystem::path incoming = WithSuffix(copy, ".new");
     std::error_code error;
+    std::string corruption;
+    if (Query(db, file, "SELECT count(*) FROM prefs", corruption) == "0" && corruption.empty()) {
+        std::filesystem::remove(copy, error);
+        return;
+    }
     std::filesystem::remove(incoming, error);
     sqlite3_stmt* statement = nullptr;
     int rc = sqlite3_prepare_v2(db, "VACUUM INTO ?1", -1, &statement, nullptr);
@@ -234,8 +253,9 @@ sqlite3* PrefStoreFile::Open(const std::filesystem::path& file) {
         }
     }
 
+    bool fresh = IsNewFile(file);
     sqlite3* db = Connect(file);
-    std::string corruption = Ready(db, file);
+    std::string corruption = Ready(db, file, fresh);
     if (corruption.empty()) {
         SaveLastGood(db, file);
         return db;
@@ -253,8 +273,9 @@ sqlite3* PrefStoreFile::Open(const std::filesystem::path& file) {
                         "); moved it aside to " + aside.string() + " and started a fresh one (no last good copy)");
     }
 
+    fresh = IsNewFile(file);
     db = Connect(file);
-    corruption = Ready(db, file);
+    corruption = Ready(db, file, fresh);
     if (!corruption.empty()) Fail(file, "a freshly created store is unusable (" + corruption + ")", db);
     return db;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,76 @@ TEST_F(EngineTest, RealTimeSteppingClampsAStall) {
         engine.StepRealTime(c.elapsed);
         EXPECT_EQ(Time::frameCount - before, c.frames);
     }
+}
+
+
+// The frame keeps its list of components from one frame to the next while no tree changes;
+// every kind of change between frames must still reach the next frame's Updates.
+TEST_F(EngineTest, TheKeptComponentListFollowsEveryChangeBetweenFrames) {
+    Hooks* a = Make("A");
+    Hooks* b = Make("B");
+    SceneObject* parent = engine.Scenes().CreateObject("P");
+    Hooks* added = nullptr;
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::string> updated;
+    };
+    const Case cases[] = {
+        {"nothing changed", [] {}, {"A", "B"}},
+        {"B switched off", [&] { b->Object()->SetActive(false); }, {"A"}},
+        {"B back on", [&] { b->Object()->SetActive(true); }, {"A", "B"}},
+        {"A disabled", [&] { a->SetEnabled(false); }, {"B"}},
+        {"A enabled", [&] { a->SetEnabled(true); }, {"A", "B"}},
+        {"B under a parent switched off", [&] {
+             parent->SetActive(false);
+             b->Object()->SetParent(parent);
+         }, {"A"}},
+        {"the parent on again", [&] { parent->SetActive(true); }, {"A", "B"}},
+        {"a component added to A's object", [&] {
+             added = a->Object()->AddComponent<Hooks>();
+             added->journal = &journal;
+             added->name = "C";
+         }, {"A", "C", "B"}},
+        {"B's object destroyed", [&] { engine.Scenes().Destroy(b->Object()); }, {"A", "C"}},
+    };
+    engine.Step(0.1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        engine.Step(0.1);  // a destroy takes effect at the end of this frame
+        journal.clear();
+        engine.Step(0.1);
+        std::vector<std::string> updated;
+        for (const std::string& line : journal)
+            if (line.ends_with(".Update")) updated.push_back(line.substr(0, line.size() - 7));
+        EXPECT_EQ(updated, c.updated);
+    }
+    engine.Scenes().LoadNow("Next");  // the hooks' OnDestroy writes to the journal, which goes first
+}
+
+
+class SwitchesOff : public Hooks {
+public:
+    SceneObject* target = nullptr;
+    void Update() override {
+        Hooks::Update();
+        target->SetActive(false);
+    }
+};
+
+// A change made by a hook counts at once: an object switched off by an earlier Update of the
+// same frame gets no Update of its own.
+TEST_F(EngineTest, AnObjectSwitchedOffByAnEarlierUpdateIsNotUpdated) {
+    auto* a = engine.Scenes().CreateObject("A")->AddComponent<SwitchesOff>();
+    a->journal = &journal;
+    a->name = "A";
+    Hooks* b = Make("B");
+    a->target = b->Object();
+    engine.Step(0.1);
+    EXPECT_EQ(journal, (Journal{"network", "input", "A.Start", "B.Start", "A.Update", "A.LateUpdate", "tweens",
+                                "render"}));
+    engine.Scenes().LoadNow("Next");
 }
 
 }  // namespace

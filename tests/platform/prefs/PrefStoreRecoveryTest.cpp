@@ -117,6 +117,22 @@ TEST_F(PrefStoreRecoveryTest, ACorruptStoreWithoutACopyStartsFreshAndSaysSo) {
     EXPECT_TRUE(Logged("started a fresh one (no last good copy)")) << Lines();
 }
 
+// An empty store keeps no copy of itself (a fresh store is made without waiting for the
+// disk, and restoring an empty copy would give what a fresh store gives), and a store emptied
+// on purpose drops the older copy, so a corrupt file later can never bring the old progress back.
+TEST_F(PrefStoreRecoveryTest, AnEmptyStoreKeepsNoCopyAndDropsAnOlderOne) {
+    PrefStore::Open(file);
+    EXPECT_FALSE(fs::exists(PrefStoreFile::LastGoodName(file)));
+    PlayTwoSessions();
+    PrefStore::Open(file)->DeleteAll();
+    PrefStore::Open(file);
+    EXPECT_FALSE(fs::exists(PrefStoreFile::LastGoodName(file)));
+    std::ofstream(file, std::ios::trunc) << "garbage that is no database at all";
+    auto store = PrefStore::Open(file);
+    EXPECT_TRUE(Logged("started a fresh one (no last good copy)")) << Lines();
+    EXPECT_FALSE(store->HasKey("progress"));
+}
+
 // Another process holds the write lock: the write returns at once, reads see it, and it is
 // committed by the first frame after the lock is free.
 TEST_F(PrefStoreRecoveryTest, AWriteBlockedByAnotherProcessIsKeptAndRetried) {

@@ -134,6 +134,32 @@ TEST(HitTestTest, TapLandsOnTheFrontmostEnabledArea) {
     }
 }
 
+// The draw order's walk over the trees is kept between hit tests while no tree changes: each
+// change between two taps at the same point must still decide where the second one lands.
+TEST(HitTestTest, ChangesBetweenTapsDecideTheNextTap) {
+    InputScene s;
+    SceneObject* back = s.Area("back", "UI", {0, 0}, {100, 100}, 1);
+    s.Area("front", "UI", {0, 0}, {100, 100}, 5);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        const char* expect;
+    };
+    const Case cases[] = {
+        {"as built", [] {}, "front"},
+        {"the back one's depth raised", [&] { back->GetComponent<Widget>()->depth = 9; }, "back"},
+        {"the back one moved to the main camera's layer", [&] { back->SetLayer("Default"); }, "front"},
+        {"the back one back on the UI layer", [&] { back->SetLayer("UI"); }, "back"},
+        {"the back one switched off", [&] { back->SetActive(false); }, "front"},
+        {"a new area on top", [&] { s.Area("new", "UI", {0, 0}, {100, 100}, 20); }, "new"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        EXPECT_EQ(NameOf(HitTestTap({0, 0}).object), c.expect);
+    }
+}
+
 TEST(HitTestTest, TheKindSaysWhichTestHit) {
     InputScene s;
     s.Area("ui", "UI", {0, 300}, {100, 100});
