@@ -9,6 +9,7 @@
 #include "engine/panels/ClearManager.h"
 #include "sound/SoundManager.h"
 #include "engine/items/ItemManager.h"
+#include "engine/frame/InterstitialListener.h"
 #include "engine/frame/ScreenManager.h"
 #include "engine/frame/Shown.h"
 #include "engine/panels/UIManager.h"
@@ -362,22 +363,10 @@ void GameEngine::InterstitialCall() {
         Debug::Log("インタースティシャル動画在庫なし");
         return;
     }
-    // Subscribed before the show, so a result the show reports at once is not missed. The
-    // result may come on another thread and after this scene is gone: the work goes to the
-    // frame, and runs only if this controller is still there.
-    interstitial_listener_ = ads.onInterstitialHandler.Add(
-        [self = platform::Ref<GameEngine>(this)](VideoAdsPort& sender, INTERSTITIAL_RESULT result) {
-            platform::PostToFrame([self, sender = &sender, result] {
-                if (GameEngine* engine = self.Get()) engine->InterstitialHandler(*sender, result);
-            });
-        });
+    // Subscribed before the show, so a result the show reports at once is not missed. This
+    // scene is on its way out: the result goes to a listener that outlives it.
+    InterstitialListener::Listen(ads);
     ads.InterstitialShow();
-}
-
-void GameEngine::InterstitialHandler(VideoAdsPort& /*sender*/, INTERSTITIAL_RESULT result) {
-    interstitial_listener_.Reset();
-    Debug::Log(std::string("INTERSTITIAL_RESULT === ") + ResultName(result));
-    Debug::Log(result == INTERSTITIAL_RESULT::FAILED ? "Interstitial動画再生できません。" : "Interstitial動画再生 Close。");
 }
 
 Routine GameEngine::StageClear() {

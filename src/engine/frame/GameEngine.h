@@ -107,7 +107,6 @@ public:
     platform::Routine MainFadeOut(float t);
     void MainFadeReset();
     void InterstitialCall();
-    void InterstitialHandler(VideoAdsPort& sender, INTERSTITIAL_RESULT result);
 
     // Input blockers.
     void ScreenActive(bool enable);
@@ -149,8 +148,6 @@ private:
     // The scene SceneMove(name) loads: a "Stage" name or a story scene as it stands, "Stage" +
     // two digits for "Retry" and "Next"; "" for anything else.
     std::string SceneMoveTarget(const std::string& name) const;
-
-    Signal<VideoAdsPort&, INTERSTITIAL_RESULT>::Connection interstitial_listener_;
 };
 
 }  // namespace hoshi

@@ -6,6 +6,7 @@
 #include "effects/ImageFade.h"
 #include "engine/panels/BtnManager.h"
 #include "engine/panels/ClearManager.h"
+#include "engine/frame/InterstitialListener.h"
 #include "engine/frame/ScreenManager.h"
 #include "engine/panels/UI_Fade.h"
 #include "engine/panels/UI_Toolbar.h"
@@ -123,9 +124,9 @@ TEST_F(GameEngineTest, SceneMoveToAMissingSceneLeavesThePlayerWhereTheyAre) {
     EXPECT_EQ(Scene(), "Title");
 }
 
-// The interstitial asked for by "Next" reports after the leaving controller is gone: its
-// listener went with it, so the result reaches nothing.
-TEST_F(GameEngineTest, InterstitialResultAfterTheSceneChangedReachesNoOne) {
+// The interstitial asked for by "Next" plays over the next stage's load and reports after the
+// leaving controller is gone: its result is still heard, and logged on the frame.
+TEST_F(GameEngineTest, InterstitialResultAfterTheSceneChangedIsStillHeard) {
     WriteEmptyScene("Stage04");
     LoadFrameScene("Stage03");
     fakes.ads.interstitial_ready = true;
@@ -133,14 +134,17 @@ TEST_F(GameEngineTest, InterstitialResultAfterTheSceneChangedReachesNoOne) {
     engine.RunFor(2.3);
     ASSERT_EQ(Scene(), "Stage04");
     EXPECT_EQ(fakes.ads.interstitial_shows, 1);
-    EXPECT_EQ(fakes.ads.onInterstitialHandler.Count(), 0u);
+    EXPECT_EQ(fakes.ads.onInterstitialHandler.Count(), 1u);
     fakes.ads.onInterstitialHandler.Raise(fakes.ads, INTERSTITIAL_RESULT::CLOSE);
-    Frames(2);
-    EXPECT_FALSE(log.Contains("INTERSTITIAL_RESULT"));
+    Frames(1);
+    EXPECT_TRUE(log.Contains("INTERSTITIAL_RESULT === CLOSE"));
+    EXPECT_TRUE(log.Contains("Interstitial動画再生 Close。"));
+    EXPECT_EQ(fakes.ads.onInterstitialHandler.Count(), 0u);
+    EXPECT_FALSE(InterstitialListener::Listening());
 }
 
 // A result from the ad service's thread is handled on the frame, once: the listener removes
-// itself and logs. A result posted just before the controller goes is dropped.
+// itself and logs. A late result of an earlier show is logged and leaves the newer listener.
 TEST_F(GameEngineTest, InterstitialResultFromAnotherThreadIsHandledOnTheFrame) {
     LoadFrameScene("Stage03");
     Game().InterstitialCall();
@@ -160,10 +164,11 @@ TEST_F(GameEngineTest, InterstitialResultFromAnotherThreadIsHandledOnTheFrame) {
 
     Game().InterstitialCall();
     fakes.ads.onInterstitialHandler.Raise(fakes.ads, INTERSTITIAL_RESULT::CLOSE);
-    WriteEmptyScene("Title");
-    ASSERT_TRUE(engine.Scenes().LoadNow("Title"));
+    Game().InterstitialCall();
     Frames(1);
-    EXPECT_FALSE(log.Contains("Interstitial動画再生 Close。"));
+    EXPECT_TRUE(log.Contains("Interstitial動画再生 Close。"));
+    EXPECT_TRUE(InterstitialListener::Listening()) << "the second show's listener waits on";
+    EXPECT_EQ(fakes.ads.onInterstitialHandler.Count(), 1u);
 }
 
 // The clear sequence, second by second, then the clear button and the between-stages panel.
