@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,7 @@ namespace hoshi {
 
 // The faded scene load that may show an interstitial on arrival: the screen covers in the
 // overlay colour, the next scene loads, and on arrival in a later stage (the StageManager's
-// stageno above 4, not 9) — unless the scene left is one of NoInterstitialSceneNames — an
+// stage number above 4, not 9) — unless the scene left is one of NoInterstitialSceneNames — an
 // available interstitial plays while the cover stays; then the cover lifts over one second.
 // A scene without a StageManager has no stage number to go by: it gets no interstitial and
 // still uncovers. The scene change never waits on the ad. The instance survives scene loads.
@@ -33,7 +34,9 @@ public:
 
     std::string NowScene;
     std::string OldScene;
-    std::vector<std::string> NoInterstitialSceneNames{"TitleScene", "EndingScene", "StageSelectScene"};
+    // The title, the story ending and the stage select: a player who comes from them chose to
+    // play and is not kept waiting.
+    std::vector<std::string> NoInterstitialSceneNames{"Title", "Ending", "Select"};
     bool isInterstitial = false;
     bool DebugMode = false;
     float fadeAlpha = 0;
@@ -62,6 +65,7 @@ public:
 private:
     enum class Arrival { None, Full, Mini };
 
+    static std::optional<int> ArrivalStageNumber();
     void Arrived(const std::string& scene);
     void ArrivedMini();
     platform::Routine ArrivalFade();
