@@ -167,10 +167,12 @@ Routine Openning::EndRoutine() {
     co_await WaitSeconds{1.5f};
     Blackout(true);
     SoundManager::Instance().stopFadeBGM(1.5);
-    co_await WaitSeconds{3};
+    co_await WaitSeconds{2};
     // The first stage is the game's heaviest load (the stage frame is read for the first time):
-    // the loading cover stands over the black while it loads, and brightens over the stage.
+    // once the blackout is black the loading cover comes up with its dots, stays through the
+    // load and brightens over the stage.
     FadeManager::LoadingStart();
+    co_await WaitSeconds{1};
     FadeManager& cover = FadeManager::Instance();
     cover.StartRoutine(cover.LoadLevel("Stage01", 0, kLoadCoverLifts));
 }

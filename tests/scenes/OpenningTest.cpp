@@ -2,6 +2,7 @@
 
 #include "effects/myFade.h"
 #include "engine/dialogue/UI_Text.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/TweenAlpha.h"
 #include "platform/ui/UISprite.h"
 #include "scenes/FrontFixture.h"
@@ -112,9 +113,12 @@ TEST_F(OpenningTest, TheTenthTapLoadsStageOneFourAndAHalfSecondsLater) {
     engine.RunFor(0.1);
     EXPECT_TRUE(Blackout().isFadeIn);
     EXPECT_FALSE(Shown("UI Root/TapBtn"));
-    engine.RunFor(2.85);
-    EXPECT_EQ(loads, 0);
+    engine.RunFor(2.1);
     EXPECT_GT(BlackoutAlpha(), 0.98);
+    EXPECT_TRUE(Shown("FadeManager/Caption")) << "the loading cover is up before the load";
+    EXPECT_FALSE(Find<Label>("FadeManager/Dots")->text.empty());
+    engine.RunFor(0.75);
+    EXPECT_EQ(loads, 0);
     engine.RunFor(0.15);
     EXPECT_EQ(Scene(), "Stage01");
     // The loading cover came up over the black for the load and brightens over the stage.
