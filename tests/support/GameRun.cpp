@@ -4,12 +4,22 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 
 namespace hoshi::test {
 
+namespace {
+
+std::string GameBinary() {
+    const char* other = std::getenv("HOSHI_GAME_BINARY");
+    return other && *other ? other : HOSHI_BINARY;
+}
+
+}  // namespace
+
 GameRun RunGame(const std::string& args) {
     GameRun r;
-    const std::string command = std::string(HOSHI_BINARY) + " " + args + " 2>&1";
+    const std::string command = GameBinary() + " " + args + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return r;
     std::array<char, 4096> buffer{};

@@ -8,7 +8,10 @@ struct GameRun {
     std::string output;
 };
 
-// Runs the game binary with `args` (test-controlled text), stdout and stderr together.
+// Runs the game binary with `args` (test-controlled text), stdout and stderr together. The
+// binary is this tree's own, or the one the environment variable HOSHI_GAME_BINARY names: CI
+// plays every playthrough again on the optimised GCC build that way, without compiling the
+// tests a second time.
 GameRun RunGame(const std::string& args);
 
 }  // namespace hoshi::test
