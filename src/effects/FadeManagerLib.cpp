@@ -23,8 +23,9 @@ using platform::Routine;
 using platform::Time;
 
 namespace {
-// In front of every panel the scenes author.
-constexpr int kOverlayDepth = 30000;
+// In front of every panel the scenes author, behind the ad network's banners and videos: an
+// advert is drawn over the app, as on a phone, so the interstitial the cover waits for is seen.
+constexpr int kOverlayDepth = 8500;
 }  // namespace
 
 void FadeManagerLib::Describe(platform::TypeBuilder<FadeManagerLib>& t) {
