@@ -20,14 +20,15 @@ class UISprite;
 namespace hoshi {
 
 // The faded scene load that may show an interstitial on arrival: the screen covers in the
-// overlay colour, the next scene loads, and on arrival in a later stage (the StageManager's
-// stage number above 4, not 9) — unless the scene left is one of NoInterstitialSceneNames — an
-// available interstitial plays while the cover stays; then the cover lifts over one second.
-// A scene without a StageManager has no stage number to go by: it gets no interstitial and
-// still uncovers. The scene change never waits on the ad. The instance survives scene loads.
+// overlay colour, the next scene loads, and on arrival in a later stage (the arrived scene's
+// stage number above 4, not 9; see ArrivalStageNumber) — unless the scene left is one of
+// NoInterstitialSceneNames — an available interstitial plays while the cover stays; then the
+// cover lifts over one second. A scene with neither a stage frame nor a StageManager has no
+// stage number to go by: it gets no interstitial and still uncovers. The scene change never
+// waits on the ad. The instance survives scene loads.
 //
-// The overlay is drawn by the component itself, on a child object in front of everything,
-// while isFading is set.
+// The overlay is drawn by the component itself, on a child object in front of the scenes'
+// panels and behind the ad network's surfaces, while isFading is set.
 class FadeManagerLib : public Singleton<FadeManagerLib> {
 public:
     using OnCompleteFadeOutDelegate = std::function<void()>;

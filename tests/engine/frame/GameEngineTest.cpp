@@ -8,6 +8,7 @@
 #include "engine/panels/BtnManager.h"
 #include "engine/panels/ClearManager.h"
 #include "engine/frame/ScreenManager.h"
+#include "engine/frame/StageManager.h"
 #include "engine/panels/UI_Fade.h"
 #include "engine/panels/UI_Toolbar.h"
 #include "platform/space/BoxCollider2D.h"
@@ -121,6 +122,23 @@ TEST_F(GameEngineTest, EachMoveIntoAStagePlaysAtMostOneInterstitial) {
         EXPECT_FALSE(lib.isFading);
         EXPECT_EQ(fakes.ads.onInterstitialHandler.Count(), 0u);
     }
+}
+
+// The faded load goes by the stage it arrived in. A StageManager keeps the number of the first
+// scene that placed one for the whole process, so a 6 left from earlier must not bring an
+// advert on the way into stage 2.
+TEST_F(GameEngineTest, TheFadedLoadGoesByTheArrivedStageNotByAnEarlierStageManager) {
+    LoadFrameScene("Stage02");
+    LoadFrameScene("Stage06");
+    engine.Scenes().CreateObject("StageNumber")->AddComponent<StageManager>()->stageno = 6;
+    Frames(1);
+    fakes.ads.interstitial_ready = true;
+    Start(Game().SceneMove("Stage02"));
+    engine.RunFor(4.0);
+    ASSERT_EQ(Scene(), "Stage02");
+    ASSERT_NE(engine.Scenes().FindComponent<StageManager>(), nullptr) << "the earlier number is still there";
+    EXPECT_EQ(fakes.ads.interstitial_shows, 0);
+    EXPECT_FALSE(FadeManagerLib::Instance().isFading);
 }
 
 // A move to a scene the game does not have (a stage not built yet, a typo) or a name that is
