@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 namespace hoshi::test {
 
@@ -27,6 +29,13 @@ GameRun RunGame(const std::string& args) {
     const int status = pclose(pipe);
     r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
+}
+
+std::string ReadPlay(const std::string& name) {
+    std::ifstream in(std::string(HOSHI_SOURCE_DIR) + "/tests/play/" + name);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 }  // namespace hoshi::test

@@ -14,4 +14,7 @@ struct GameRun {
 // tests a second time.
 GameRun RunGame(const std::string& args);
 
+// The text of tests/play/`name`, for joining scripts into one run.
+std::string ReadPlay(const std::string& name);
+
 }  // namespace hoshi::test

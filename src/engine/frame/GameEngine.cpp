@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 
+#include "effects/FadeManagerLib.h"
 #include "effects/ImageFade.h"
 #include "engine/panels/BtnManager.h"
 #include "engine/panels/ClearManager.h"
@@ -351,8 +352,16 @@ Routine GameEngine::SceneMove(std::string name) {
     SoundManager::Instance().stopFadeBGM(2);
     Banner().BannerHide();
     Banner().RectBannerHide();
-    if (stage_num != -1 && stage_num != 8) co_await MainFadeOut(1);
+    const bool faded = stage_num != -1 && stage_num != 8;
+    if (faded) co_await MainFadeOut(1);
     if (name == "Ending") co_await WaitSeconds{2.5f};
+    if (name != "Next" && target.starts_with("Stage")) {
+        // The faded load lives on after this scene: its cover, and the interstitial it may hold
+        // the cover for, end in the stage it loads. Over the frame's own black it covers at once.
+        FadeManagerLib& lib = FadeManagerLib::Instance();
+        lib.StartRoutine(lib.LoadScene(target, faded ? 0.0f : kStoryCoverSeconds));
+        co_return;
+    }
     platform::Engine::Current().Scenes().LoadScene(target);
     if (name == "Next") InterstitialCall();
 }

@@ -3,11 +3,13 @@
 #include <thread>
 
 #include "engine/FrameFixture.h"
+#include "effects/FadeManagerLib.h"
 #include "effects/ImageFade.h"
 #include "engine/panels/BtnManager.h"
 #include "engine/panels/ClearManager.h"
 #include "engine/frame/InterstitialListener.h"
 #include "engine/frame/ScreenManager.h"
+#include "engine/frame/StageManager.h"
 #include "engine/panels/UI_Fade.h"
 #include "engine/panels/UI_Toolbar.h"
 #include "platform/space/BoxCollider2D.h"
@@ -53,7 +55,8 @@ TEST_F(GameEngineTest, SceneNameGivesTheStageNumberAndWhetherManagersStart) {
 }
 
 // Where each scene change goes and when: stage scenes other than 8 fade out first (1 s wait,
-// then the 1 s fade); "Next" also asks for an interstitial.
+// then the 1 s fade); "Next" also asks for an interstitial. A story scene's move into a stage
+// is covered by the faded load first (1 s).
 TEST_F(GameEngineTest, SceneMoveLoadsItsTargetAfterTheFadeOut) {
     struct Case {
         const char* from;
@@ -63,7 +66,7 @@ TEST_F(GameEngineTest, SceneMoveLoadsItsTargetAfterTheFadeOut) {
     };
     const Case cases[] = {{"Stage03", "Next", "Stage04", 2},   {"Stage03", "Retry", "Stage03", 2},
                           {"Stage03", "Title", "Title", 2},    {"Stage03", "Stage07", "Stage07", 2},
-                          {"Stage08", "Select", "Select", 0},  {"Openning", "Stage01", "Stage01", 0},
+                          {"Stage08", "Select", "Select", 0},  {"Openning", "Stage01", "Stage01", 1},
                           {"Stage08", "Ending", "Ending", 2.5}, {"Stage03", "Ending", "Ending", 4.5},
                           {"Stage03", "Somewhere", "", 2}};
     for (const char* name : {"Stage04", "Title", "Stage07", "Select", "Stage01", "Ending"}) WriteEmptyScene(name);
@@ -86,6 +89,57 @@ TEST_F(GameEngineTest, SceneMoveLoadsItsTargetAfterTheFadeOut) {
         }
         EXPECT_EQ(fakes.ads.interstitial_shows, std::string(c.target) == "Next" ? 1 : 0);
     }
+}
+
+// One move never brings two interstitials: "Next" plays the frame's own (in every stage) and
+// loads at once; the other moves into a stage load through the faded load, whose arrival
+// plays one in stages 5 and later and holds its cover until the result.
+TEST_F(GameEngineTest, EachMoveIntoAStagePlaysAtMostOneInterstitial) {
+    struct Case {
+        const char* from;
+        const char* move;
+        const char* arrives;
+        int shows;
+        bool cover_held;  // the faded load's cover waits for the advert's result
+    };
+    const Case cases[] = {{"Stage04", "Next", "Stage05", 1, false},   {"Stage06", "Next", "Stage07", 1, false},
+                          {"Stage06", "Retry", "Stage06", 1, true},   {"Stage03", "Retry", "Stage03", 0, false},
+                          {"Stage03", "Stage07", "Stage07", 1, true}, {"Stage06", "Stage02", "Stage02", 0, false}};
+    for (const char* name : {"Stage02", "Stage03", "Stage04", "Stage05", "Stage06", "Stage07"}) LoadFrameScene(name);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " → " + c.move);
+        LoadFrameScene(c.from);
+        fakes.ads.interstitial_ready = true;
+        fakes.ads.interstitial_shows = 0;
+        Start(Game().SceneMove(c.move));
+        engine.RunFor(2.5);
+        ASSERT_EQ(Scene(), c.arrives);
+        engine.RunFor(1.5);
+        EXPECT_EQ(fakes.ads.interstitial_shows, c.shows);
+        FadeManagerLib& lib = FadeManagerLib::Instance();
+        EXPECT_EQ(lib.isFading, c.cover_held);
+        if (c.shows) fakes.ads.onInterstitialHandler.Raise(fakes.ads, INTERSTITIAL_RESULT::CLOSE);
+        engine.RunFor(1.2);
+        EXPECT_FALSE(lib.isFading);
+        EXPECT_EQ(fakes.ads.onInterstitialHandler.Count(), 0u);
+    }
+}
+
+// The faded load goes by the stage it arrived in. A StageManager keeps the number of the first
+// scene that placed one for the whole process, so a 6 left from earlier must not bring an
+// advert on the way into stage 2.
+TEST_F(GameEngineTest, TheFadedLoadGoesByTheArrivedStageNotByAnEarlierStageManager) {
+    LoadFrameScene("Stage02");
+    LoadFrameScene("Stage06");
+    engine.Scenes().CreateObject("StageNumber")->AddComponent<StageManager>()->stageno = 6;
+    Frames(1);
+    fakes.ads.interstitial_ready = true;
+    Start(Game().SceneMove("Stage02"));
+    engine.RunFor(4.0);
+    ASSERT_EQ(Scene(), "Stage02");
+    ASSERT_NE(engine.Scenes().FindComponent<StageManager>(), nullptr) << "the earlier number is still there";
+    EXPECT_EQ(fakes.ads.interstitial_shows, 0);
+    EXPECT_FALSE(FadeManagerLib::Instance().isFading);
 }
 
 // A move to a scene the game does not have (a stage not built yet, a typo) or a name that is
