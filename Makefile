@@ -14,14 +14,15 @@ PLAIN_FLAGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR) \
 # The sanitizer trees: clang (a second compiler besides the plain tree's GCC, and a faster
 # one), line tables only (enough for the reports' stack traces), assertions on, no
 # benchmarks, files compiled in batches (unity build) so the shared headers are compiled
-# once per batch.
-SAN_FLAGS := -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" -DHOSHI_BENCH=OFF -DCMAKE_UNITY_BUILD=ON $(WERROR)
+# once per batch. $(1) is the optimisation of the game's code: -O1 where every test runs,
+# -O0 for the few threaded tests (half the compile; they run in seconds either way).
+san_flags = -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$(1) -gline-tables-only" -DHOSHI_BENCH=OFF -DCMAKE_UNITY_BUILD=ON $(WERROR)
 # A comma inside $(call ...) would split its arguments, so the sanitizer lists are named here.
 ASAN := address,undefined
 # AddressSanitizer + UndefinedBehaviorSanitizer, the libraries instrumented for libFuzzer
 # too: one compile gives the tests and the fuzzers.
-ASAN_FLAGS := $(SAN_FLAGS) -DHOSHI_SANITIZE=$(ASAN) -DHOSHI_FUZZ=ON
+ASAN_FLAGS := $(call san_flags,-O1) -DHOSHI_SANITIZE=$(ASAN) -DHOSHI_FUZZ=ON
 
 # Seconds each fuzzer runs under `make fuzz`; runs each one gets under `make test`, from a
 # fixed seed so that a test run is repeatable.
@@ -29,22 +30,34 @@ FUZZ_SECONDS ?= 300
 FUZZ_TEST_RUNS ?= 20000
 FUZZERS = $(notdir $(basename $(wildcard fuzz/*Fuzzer.cpp)))
 
-.PHONY: setup build play test test-main test-asan test-tsan test-fuzz fuzz asan-build bench clean
+.PHONY: setup build game play test test-main test-asan test-game test-tsan test-fuzz fuzz asan-build bench clean
 
 setup:
 	bash scripts/setup
 
-build: setup
-	$(call configure,build,$(PLAIN_FLAGS))
-	cmake --build build -j $(JOBS)
+# The plain tree: $(1) are the targets to build (none: every target).
+plain_build = $(call configure,build,$(PLAIN_FLAGS)) && cmake --build build -j $(JOBS) $(if $(1),--target $(1))
 
-play: build
+# Every target of the plain tree: the game, the tests, the benchmarks, the dev server.
+build: setup
+	$(call plain_build,)
+
+# The game as players get it, and the benchmarks (built so that they keep compiling).
+game: setup
+	$(call plain_build,hoshifuru hoshi_bench)
+
+play: setup
+	$(call plain_build,hoshifuru)
 	./build/hoshifuru --assets content
 
-# Three trees: the plain one; one under AddressSanitizer + UndefinedBehaviorSanitizer, which
-# also runs the fuzzers over their corpora; the threaded parts under ThreadSanitizer.
-test: test-main test-asan test-tsan test-fuzz
+# Every test runs once, in the tree under AddressSanitizer + UndefinedBehaviorSanitizer, which
+# also runs the fuzzers over their corpora; the tests that start the game binary run a second
+# time on the plain tree's optimised GCC build, the one players get; the threaded parts run
+# under ThreadSanitizer. Compiling the tests once, not in the plain tree too, is what keeps CI
+# within a 2-core machine's time as the game grows (docs/ARCHITECTURE.md, "Building and CI").
+test: test-asan test-game test-tsan test-fuzz
 
+# The whole suite in the plain tree, for a developer who wants it under GCC.
 test-main: build
 	cd build && ctest --output-on-failure -j $(JOBS) --timeout 300
 
@@ -56,10 +69,16 @@ test-asan: asan-build
 	cd build-asan && ctest --output-on-failure -j $(JOBS) --timeout 600 -E '$(WINDOW_TESTS)'
 	cd build-asan && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS) --timeout 600 -R '$(WINDOW_TESTS)'
 
+# The test suites that start the game binary (tests/support/GameRun), against the plain build.
+GAME_RUN_TESTS := PlayTest|RunnerTest|LazyLibrariesTest
+
+test-game: game asan-build
+	cd build-asan && HOSHI_GAME_BINARY=$(CURDIR)/build/hoshifuru ctest --output-on-failure -j $(JOBS) --timeout 300 -R '$(GAME_RUN_TESTS)'
+
 # Only the test files holding a test with "Thread" in its suite or name (and the helpers)
 # are built here; see HOSHI_TESTS_MATCHING in CMakeLists.txt.
 test-tsan: setup
-	$(call configure,build-tsan,$(SAN_FLAGS) -DHOSHI_SANITIZE=thread -DHOSHI_TESTS_MATCHING=Thread)
+	$(call configure,build-tsan,$(call san_flags,-O0) -DHOSHI_SANITIZE=thread -DHOSHI_TESTS_MATCHING=Thread)
 	cmake --build build-tsan -j $(JOBS) --target hoshi_tests
 	cd build-tsan && ctest --output-on-failure -j $(JOBS) --timeout 600 -R 'Thread'
 
@@ -89,7 +108,7 @@ fuzz: asan-build
 	    -artifact_prefix=build-asan/$$f- build-asan/new/$$f fuzz/corpus/$$f || failed="$$failed $$f"; \
 	done; [ -z "$$failed" ] || { echo "fuzz: crashed:$$failed (inputs in build-asan/)"; exit 1; }
 
-bench: build
+bench: game
 	./build/hoshi_bench --benchmark_counters_tabular=true
 
 clean:

@@ -16,7 +16,8 @@ void BannerAnchor::RegisterEnums() {
 }
 
 void BannerAnchor::Describe(platform::TypeBuilder<BannerAnchor>& t) {
-    t.field("type", &BannerAnchor::type);
+    // "type" names the component in scene files, so the field goes by another key there.
+    t.field("anchor_type", &BannerAnchor::type);
     t.field("point", &BannerAnchor::point);
     t.field("timing", &BannerAnchor::timing);
     t.field("main_camera", &BannerAnchor::main_camera);

@@ -18,6 +18,7 @@ public:
     enum class Type { World = 0, UI = 1 };
     enum class Point { TopCenter = 0, BottomCenter = 1 };
 
+    // "anchor_type" in scene files, where "type" names the component.
     Type type = Type::World;
     Point point = Point::BottomCenter;
     // true: placed once, on the first frame; false: placed again at the end of every frame.

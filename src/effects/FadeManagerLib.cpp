@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "effects/FadeProgress.h"
+#include "engine/frame/GameEngine.h"
 #include "engine/frame/StageManager.h"
 #include "engine/ports/AdBannerPort.h"
 #include "platform/core/Time.h"
@@ -22,8 +23,9 @@ using platform::Routine;
 using platform::Time;
 
 namespace {
-// In front of every panel the scenes author.
-constexpr int kOverlayDepth = 30000;
+// In front of every panel the scenes author, behind the ad network's banners and videos: an
+// advert is drawn over the app, as on a phone, so the interstitial the cover waits for is seen.
+constexpr int kOverlayDepth = 8500;
 }  // namespace
 
 void FadeManagerLib::Describe(platform::TypeBuilder<FadeManagerLib>& t) {
@@ -109,10 +111,21 @@ Routine FadeManagerLib::LoadScene(std::string scene, float interval) {
     AdBannerPort::Current().BannerHide();
 }
 
+// The stage number is that of the scene arrived in: its frame's, which the frame takes from
+// the scene's name as it is created. A StageManager keeps the number of the first scene that
+// placed one for the whole process (later copies remove themselves), so it is read only in a
+// scene without a frame.
+std::optional<int> FadeManagerLib::ArrivalStageNumber() {
+    auto& scenes = platform::Engine::Current().Scenes();
+    if (scenes.FindComponent<GameEngine>()) return GameEngine::StageNum();
+    if (auto* stage = scenes.FindComponent<StageManager>()) return stage->stageno;
+    return std::nullopt;
+}
+
 void FadeManagerLib::Arrived(const std::string& scene) {
     NowScene = scene;
-    auto* stage = platform::Engine::Current().Scenes().FindComponent<StageManager>();
-    const bool later_stage = stage && stage->stageno > 4 && stage->stageno != 9;
+    const std::optional<int> stageno = ArrivalStageNumber();
+    const bool later_stage = stageno && *stageno > 4 && *stageno != 9;
     if (later_stage && isInterstitial)
         InterstitialCall();
     else

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,21 +20,24 @@ class UISprite;
 namespace hoshi {
 
 // The faded scene load that may show an interstitial on arrival: the screen covers in the
-// overlay colour, the next scene loads, and on arrival in a later stage (the StageManager's
-// stageno above 4, not 9) — unless the scene left is one of NoInterstitialSceneNames — an
-// available interstitial plays while the cover stays; then the cover lifts over one second.
-// A scene without a StageManager has no stage number to go by: it gets no interstitial and
-// still uncovers. The scene change never waits on the ad. The instance survives scene loads.
+// overlay colour, the next scene loads, and on arrival in a later stage (the arrived scene's
+// stage number above 4, not 9; see ArrivalStageNumber) — unless the scene left is one of
+// NoInterstitialSceneNames — an available interstitial plays while the cover stays; then the
+// cover lifts over one second. A scene with neither a stage frame nor a StageManager has no
+// stage number to go by: it gets no interstitial and still uncovers. The scene change never
+// waits on the ad. The instance survives scene loads.
 //
-// The overlay is drawn by the component itself, on a child object in front of everything,
-// while isFading is set.
+// The overlay is drawn by the component itself, on a child object in front of the scenes'
+// panels and behind the ad network's surfaces, while isFading is set.
 class FadeManagerLib : public Singleton<FadeManagerLib> {
 public:
     using OnCompleteFadeOutDelegate = std::function<void()>;
 
     std::string NowScene;
     std::string OldScene;
-    std::vector<std::string> NoInterstitialSceneNames{"TitleScene", "EndingScene", "StageSelectScene"};
+    // The title, the story ending and the stage select: a player who comes from them chose to
+    // play and is not kept waiting.
+    std::vector<std::string> NoInterstitialSceneNames{"Title", "Ending", "Select"};
     bool isInterstitial = false;
     bool DebugMode = false;
     float fadeAlpha = 0;
@@ -62,6 +66,7 @@ public:
 private:
     enum class Arrival { None, Full, Mini };
 
+    static std::optional<int> ArrivalStageNumber();
     void Arrived(const std::string& scene);
     void ArrivedMini();
     platform::Routine ArrivalFade();

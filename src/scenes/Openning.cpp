@@ -1,6 +1,8 @@
 #include "scenes/Openning.h"
 
+#include "effects/FadeManager.h"
 #include "effects/ImageFade.h"
+#include "effects/myFade.h"
 #include "engine/frame/Shown.h"
 #include "engine/panels/UI_Fade.h"
 #include "platform/frame/Engine.h"
@@ -101,11 +103,11 @@ Routine Openning::CardWait() {
 Routine Openning::PictureChange() {
     for (int i = 0; i < kCards; ++i)
         if (auto* card = Entry(labeltween, i, "labeltween")) card->PlayReverse();
-    Play(blackout, true, "blackout");
+    Blackout(true);
     co_await WaitSeconds{2};
     SetShown(opj.fastscreen, false);
     SetShown(opj.secondscreen, true);
-    Play(blackout, false, "blackout");
+    Blackout(false);
     co_await WaitSeconds{2};
     Play(nazomoji, true, "nazomoji");
     co_await WaitSeconds{1};
@@ -163,10 +165,28 @@ Routine Openning::TapWait() {
 Routine Openning::EndRoutine() {
     TextChange();
     co_await WaitSeconds{1.5f};
-    Play(blackout, true, "blackout");
+    Blackout(true);
     SoundManager::Instance().stopFadeBGM(1.5);
-    co_await WaitSeconds{3};
-    platform::Engine::Current().Scenes().LoadScene("Stage01");
+    co_await WaitSeconds{2};
+    // The first stage is the game's heaviest load (the stage frame is read for the first time):
+    // once the blackout is black the loading cover comes up with its dots, stays through the
+    // load and brightens over the stage.
+    FadeManager::LoadingStart();
+    co_await WaitSeconds{1};
+    FadeManager& cover = FadeManager::Instance();
+    cover.StartRoutine(cover.LoadLevel("Stage01", 0, kLoadCoverLifts));
+}
+
+// Each end keeps its alpha (fadechain), so the way back starts where the way in ended.
+void Openning::Blackout(bool to_black) {
+    if (!blackout) {
+        Debug::Log("Openning on " + Object()->Path() + " has no blackout: skipped");
+        return;
+    }
+    blackout->fadechain = true;
+    blackout->isFadeIn = to_black;
+    blackout->isFadeOut = !to_black;
+    blackout->ismyFadeEnd = false;
 }
 
 }  // namespace hoshi

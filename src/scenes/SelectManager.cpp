@@ -1,9 +1,9 @@
 #include "scenes/SelectManager.h"
 
+#include "effects/CameraFade.h"
 #include "effects/ImageFade.h"
 #include "engine/frame/Shown.h"
 #include "engine/panels/UI_Fade.h"
-#include "platform/frame/Engine.h"
 #include "platform/space/BoxCollider2D.h"
 #include "platform/log/Debug.h"
 #include "platform/scene/SceneObject.h"
@@ -94,12 +94,10 @@ void SelectManager::OnHomeBtn() { Leave("Title"); }
 
 Routine SelectManager::SceneMove(std::string scene_name) {
     if (!LeadsToScene("SelectManager", scene_name, {"Title", "HalfEnd"})) co_return;
-    SoundManager::Instance().stopFadeBGM(2);
+    SoundManager::Instance().stopFadeBGM(kLeaveSeconds);
     SoundManager::Instance().playSE("select");
-    if (fade) co_await fade->FadeOut(2);
-    SoundManager::Instance().stopFadeBGM(2);
-    co_await platform::WaitSeconds{2};
-    platform::Engine::Current().Scenes().LoadScene(scene_name);
+    CameraFade::TransToScene(kLeaveSeconds, scene_name);
+    co_return;
 }
 
 }  // namespace hoshi

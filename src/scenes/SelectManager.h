@@ -18,8 +18,9 @@ class UI_Fade;
 // The stage select: eight stage buttons, named after the scenes they load (Stage01 …
 // Stage08), and a home button back to the title. Stage 1 is always open; stage n + 1 opens
 // once "ClearStage"n has been saved (its presence counts, not its value), and every saved
-// stage shows its cleared mark. The first accepted press leaves the scene 4 s later; every
-// later press is dropped. A press for a scene the game does not have yet logs and leaves
+// stage shows its cleared mark. The first accepted press leaves the scene under the screen
+// change's cover (CameraFade), which takes every tap until it lifts over the next scene;
+// every later press is dropped. A press for a scene the game does not have yet logs and leaves
 // the buttons as they are. Once stage 8 is saved, `halfend` (named "HalfEnd", pressed as a
 // stage button is) leads on to the half ending.
 class SelectManager : public platform::Component {
@@ -34,6 +35,7 @@ public:
     bool btn_limiter = false;
 
     static constexpr int kStages = 8;
+    static constexpr float kLeaveSeconds = 2.0f;
 
     static void Describe(platform::TypeBuilder<SelectManager>& t);
 
@@ -44,7 +46,8 @@ public:
 
     void OnStageBtn(platform::SceneObject* obj);
     void OnHomeBtn();
-    // Music out, the click, 2 s to black, 2 s more, then the scene (a stage or "Title").
+    // Music out, the click, the cover closes over kLeaveSeconds, the scene (a stage, "Title"
+    // or "HalfEnd") loads under it with the loading text, and the cover lifts over that scene.
     platform::Routine SceneMove(std::string scene_name);
 
 private:

@@ -1,11 +1,11 @@
 #include "scenes/TitleManager.h"
 
+#include "effects/CameraFade.h"
 #include "effects/ImageFade.h"
 #include "engine/frame/Shown.h"
 #include "engine/panels/UI_Fade.h"
 #include "engine/ports/AdDataUtilityPort.h"
 #include "net/MainController.h"
-#include "platform/audio/Audio.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/frame/Engine.h"
 #include "platform/log/Debug.h"
@@ -22,17 +22,6 @@ namespace hoshi {
 using platform::Debug;
 using platform::Routine;
 using platform::WaitSeconds;
-
-namespace {
-
-// The length of the click's clip, which the fade to black lasts; 0 in a run without sound.
-float ClickLength() {
-    platform::Audio* audio = platform::Audio::Current();
-    const platform::Cue* click = audio ? audio->Cues().Find("select") : nullptr;
-    return click ? click->length : 0.0f;
-}
-
-}  // namespace
 
 void TitleManager::Describe(platform::TypeBuilder<TitleManager>& t) {
     t.field("fade", &TitleManager::fade);
@@ -113,8 +102,8 @@ Routine TitleManager::SceneMove(std::string scene_name) {
         SoundManager::Instance().stopSE("wave");
     platform::PrefStore::Default().SetString("初回起動", "起動");
     SoundManager::Instance().playSE("select");
-    if (fade) co_await fade->FadeOut(ClickLength());
-    platform::Engine::Current().Scenes().LoadScene(scene_name);
+    CameraFade::TransToScene(kLeaveSeconds, scene_name);
+    co_return;
 }
 
 void TitleManager::OnKelPackageClose() {

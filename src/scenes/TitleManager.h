@@ -46,9 +46,10 @@ public:
     void OnSelectBtn();
     // The story ending the player has earned (EarnedEnding); nothing before stage 8 is cleared.
     void OnEndingBtn();
-    // Leaves the title for a stage, "Title", "Select", "Openning" or a story ending: the waves (or, after the
-    // clear, the title music) fade out and the screen fades to black over the click sound's
-    // length. A name that leads to no scene the game has changes nothing.
+    // Leaves the title for "Title", "Select", "Openning" or a story ending: the waves (or,
+    // after the clear, the title music) fade out and the screen change's cover (CameraFade)
+    // closes over kLeaveSeconds, the next scene loads under it with the loading text, and the
+    // cover lifts over that scene. A name that leads to no scene the game has changes nothing.
     platform::Routine SceneMove(std::string scene_name);
     // The recommended-apps panel closed: the title's reveal again.
     void OnKelPackageClose();
@@ -60,6 +61,7 @@ public:
 
     static constexpr float kFadeInSeconds = 3.0f;
     static constexpr float kButtonsAfter = 1.2f;
+    static constexpr float kLeaveSeconds = 1.0f;
 
 private:
     void Reveal(platform::TweenAlpha* tween, const char* field);

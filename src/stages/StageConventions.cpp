@@ -46,6 +46,15 @@ platform::Routine OpenStage(GameEngine& game, int stage, const std::string& view
     game.TextShow(StageOpeningEvent(stage), 0, true);
 }
 
+platform::Routine OpenStageWithToolbar(GameEngine& game, int stage, const std::string& view) {
+    if (UI_Toolbar* tool = game.ui ? game.ui->tool : nullptr) {
+        SetShown(tool->action.obj, true);
+        SetShown(tool->move.obj, true);
+        SetShown(tool->top.obj, true);
+    }
+    return OpenStage(game, stage, view);
+}
+
 platform::Routine ClearAfter(GameEngine& game, float seconds) {
     co_await platform::WaitSeconds(seconds);
     co_await game.StageClear();

@@ -43,6 +43,9 @@ void StartStageMusic();
 // text view "Up_Text" in every stage but the last).
 platform::Routine OpenStage(GameEngine& game, int stage, const std::string& view);
 
+// The start most stages share: the toolbar's action, move and top groups shown, then OpenStage.
+platform::Routine OpenStageWithToolbar(GameEngine& game, int stage, const std::string& view);
+
 // The end of a closing sequence: waits `seconds`, then runs the stage-clear routine.
 platform::Routine ClearAfter(GameEngine& game, float seconds);
 

@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "ads/AdFixture.h"
+#include "app/PlayDriver.h"
 #include "net/MainController.h"
+#include "platform/input/Input.h"
+#include "platform/input/PointerHandler.h"
+#include "platform/space/BoxCollider2D.h"
+#include "platform/ui/Widget.h"
 
 namespace hoshi::test {
 namespace {
@@ -49,21 +54,55 @@ TEST_F(AdBannerTest, ReviewModeSuppressesShowsOnlyAndHidesStillHide) {
     EXPECT_TRUE(log.Contains("レクタングルバナー表示"));
 }
 
-// Drawn only when asked for: the frame's layout leaves them no room yet.
-TEST_F(AdBannerTest, ShownPlacementsAreDrawnOnlyWhenAskedFor) {
+// What lies under a placement: a button of the game's own, counting its clicks.
+struct Behind : platform::Component, platform::PointerHandler {
+    int clicks = 0;
+    void OnClick() override { ++clicks; }
+};
+
+// A drawn banner takes the taps that land on it, and logs them; nothing behind it hears one.
+// Hidden, it lets them through again.
+TEST_F(AdBannerTest, ADrawnBannerTakesTheTapsOnIt) {
+    platform::Input input;
+    engine.AddSystem(&input);
+    PlayDriver driver(engine, input);
     AdBanner& banner = Made();
-    banner.BannerShow();
-    banner.RectBannerShow();
-    Frames(1);
-    EXPECT_TRUE(network.PlacementShown(banner.bannerAdUnitId));
-    for (const char* path : {"AdNetwork/Banner", "AdNetwork/Rectangle"}) {
-        platform::SceneObject* placement = engine.Scenes().FindPath(path);
-        EXPECT_FALSE(placement && placement->ActiveInHierarchy()) << path;
+    const struct {
+        const char* name;
+        platform::Vec2 at;  // a point inside the placement, on the virtual screen
+        void (AdBanner::*show)();
+        void (AdBanner::*hide)();
+        std::string unit;
+    } cases[] = {
+        {"bottom", {0, -518}, &AdBanner::BannerShow, &AdBanner::BannerHide, banner.bannerAdUnitId},
+        {"rectangle", {200, 300}, &AdBanner::RectBannerShow, &AdBanner::RectBannerHide, banner.mrec_bannerAdUnitId},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::SceneObject* button = engine.Scenes().CreateObject(std::string("Button ") + c.name);
+        button->SetLayer("UI");
+        button->position = {c.at.x, c.at.y, 0};
+        button->size = {100, 60};
+        button->AddComponent<platform::Widget>()->depth = 500;
+        button->AddComponent<platform::BoxCollider2D>();
+        auto* behind = button->AddComponent<Behind>();
+        (banner.*c.show)();
+        Frames(1);
+        log.Clear();
+        ASSERT_TRUE(driver.TapAt(c.at));
+        EXPECT_TRUE(log.Contains("ad network: banner " + c.unit + " tapped"));
+        EXPECT_EQ(behind->clicks, 0) << "the button behind the banner heard the tap";
+        (banner.*c.hide)();
+        Frames(1);
+        log.Clear();
+        ASSERT_TRUE(driver.TapAt(c.at));
+        EXPECT_FALSE(log.Contains("tapped"));
+        EXPECT_EQ(behind->clicks, 1);
     }
+    engine.RemoveSystem(&input);
 }
 
 TEST_F(AdBannerTest, ShownPlacementsAreDrawnAtTheirEdges) {
-    network.SetDrawBanners(true);
     AdBanner& banner = Made();
     banner.BannerShow();
     banner.RectBannerShow();

@@ -60,8 +60,8 @@ TEST(FadeManagerLibTest, InterstitialOnArrivalOnlyInLaterStagesAndNotAfterTheLis
         {"Stage04", 5, true, true},         {"Stage04", 8, true, true},
         {"Stage04", 10, true, true},        {"Stage07", 11, true, true},
         {"Stage04", 4, true, false},        {"Stage08", 9, true, false},
-        {"Stage04", 5, false, false},       {"TitleScene", 6, true, false},
-        {"EndingScene", 7, true, false},    {"StageSelectScene", 8, true, false},
+        {"Stage04", 5, false, false},       {"Title", 6, true, false},
+        {"Ending", 7, true, false},        {"Select", 8, true, false},
         {"Stage04", std::nullopt, true, false},
     };
     for (const Case& c : cases) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "support/GameRun.h"
@@ -9,13 +8,6 @@
 
 namespace hoshi::test {
 namespace {
-
-std::string ReadPlay(const std::string& name) {
-    std::ifstream in(std::string(HOSHI_SOURCE_DIR) + "/tests/play/" + name);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Stage 1 to its between-stages panel (stage01.play up to its Retry), then `tail`, as one
 // script through the game binary.

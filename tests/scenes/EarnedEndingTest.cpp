@@ -69,7 +69,7 @@ TEST_F(EarnedEndingTest, TheTitleAndTheSelectOfferWhatIsEarned) {
         engine.RunFor(4.5);
         EXPECT_EQ(Shown("UI Root/Btns/EndingBtn"), c.ending != nullptr);
         Find<TitleManager>("TitleManager")->OnEndingBtn();
-        engine.RunFor(1.0);
+        engine.RunFor(TitleManager::kLeaveSeconds + 0.1);
         EXPECT_EQ(Scene(), c.ending ? c.ending : "Title");
 
         LoadRepoScene("Select");

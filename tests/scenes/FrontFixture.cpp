@@ -8,6 +8,9 @@ using namespace platform;
 
 FrontFixture::FrontFixture() {
     content.Write("text/オープニングセリフ.json", ReadRepoContent("text/オープニングセリフ.json"));
+    // The covers the title, the select and the opening place for their scene changes.
+    for (const char* prefab : {"prefabs/CameraFade.json", "prefabs/FadeManager.json"})
+        content.Write(prefab, ReadRepoContent(prefab));
     engine.Scenes().OnSceneLoaded(&load_listener_, [this](const std::string&, LoadMode) { ++loads; });
 }
 

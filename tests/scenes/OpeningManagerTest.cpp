@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "effects/FadeManagerLib.h"
 #include "engine/ControllerFixture.h"
 #include "engine/frame/UpscreenManager.h"
 #include "scenes/OpeningManager.h"
@@ -33,8 +34,8 @@ protected:
 };
 
 // A back press before the text has started changes nothing; once it runs, the fourth back or
-// close press moves to Stage01 (without a fade-out: the opening is no stage); later presses
-// change nothing.
+// close press moves to Stage01 (without the frame's fade-out: the opening is no stage; the
+// faded load covers it for a second instead); later presses change nothing.
 TEST_F(OpeningManagerTest, TheFourthBackAfterTheTextStartedMovesToStageOne) {
     Opening().BackBtnAction();
     EXPECT_EQ(Opening().opcnt, 0);
@@ -57,6 +58,8 @@ TEST_F(OpeningManagerTest, TheFourthBackAfterTheTextStartedMovesToStageOne) {
     Opening().BackBtnAction();
     EXPECT_EQ(Opening().opcnt, 5);
     Frames(2);
+    EXPECT_TRUE(FadeManagerLib::Instance().isFading);
+    engine.RunFor(GameEngine::kStoryCoverSeconds);
     EXPECT_EQ(engine.Scenes().ActiveSceneName(), "Stage01");
 }
 

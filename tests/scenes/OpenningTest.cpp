@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "effects/myFade.h"
 #include "engine/dialogue/UI_Text.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/TweenAlpha.h"
+#include "platform/ui/UISprite.h"
 #include "scenes/FrontFixture.h"
 #include "scenes/Openning.h"
 
@@ -21,6 +24,8 @@ protected:
     std::string Line() { return Text().text_labels->text; }
     std::string Name() { return Text().name_labels->text; }
     bool TweenOn(const std::string& path) { return Find<TweenAlpha>(path)->Enabled(); }
+    myFade& Blackout() { return *Find<myFade>("UI Root/Blackout"); }
+    float BlackoutAlpha() { return Find<UISprite>("UI Root/Blackout")->color.a; }
     // Past the fade-in and the first card: the push button is up.
     void ToCards() { engine.RunFor(4.75); }
     // Through the four pushes and the picture change to the curtain button.
@@ -56,12 +61,20 @@ TEST_F(OpenningTest, ThePushButtonAdvancesFourTimes) {
         EXPECT_TRUE(Shown("UI Root/PushBtn"));
         EXPECT_FALSE(Shown("UI Root/Block"));
     }
+    EXPECT_FLOAT_EQ(BlackoutAlpha(), 0);
     Op().OnPush();
-    EXPECT_TRUE(TweenOn("UI Root/Blackout"));
-    engine.RunFor(2.05);
+    EXPECT_TRUE(Blackout().isFadeIn);
+    engine.RunFor(1.0);
+    EXPECT_NEAR(BlackoutAlpha(), 0.5, 0.02) << "2 s to black, stepped per frame";
+    engine.RunFor(1.05);
+    EXPECT_GT(BlackoutAlpha(), 0.98);
     EXPECT_FALSE(Shown("UI Root/FastScreen"));
     EXPECT_TRUE(Shown("UI Root/SecondScreen"));
-    engine.RunFor(3.0);
+    EXPECT_TRUE(Blackout().isFadeOut) << "back from where the way in ended";
+    engine.RunFor(1.0);
+    EXPECT_NEAR(BlackoutAlpha(), 0.5, 0.02);
+    engine.RunFor(2.0);
+    EXPECT_LT(BlackoutAlpha(), 0.02);
     EXPECT_TRUE(Shown("UI Root/NameEntry")) << "the player's name comes before the curtain";
     EXPECT_FALSE(Shown("UI Root/ActionBtn"));
     Op().NameEntered();
@@ -96,14 +109,23 @@ TEST_F(OpenningTest, TheTenthTapLoadsStageOneFourAndAHalfSecondsLater) {
     EXPECT_FALSE(Shown("UI Root/TextFrame"));
     EXPECT_EQ(Text().now_event, nullptr);
     engine.RunFor(1.45);
-    EXPECT_FALSE(TweenOn("UI Root/Blackout"));
+    EXPECT_FALSE(Blackout().isFadeIn);
     engine.RunFor(0.1);
-    EXPECT_TRUE(TweenOn("UI Root/Blackout"));
+    EXPECT_TRUE(Blackout().isFadeIn);
     EXPECT_FALSE(Shown("UI Root/TapBtn"));
-    engine.RunFor(2.85);
+    engine.RunFor(2.1);
+    EXPECT_GT(BlackoutAlpha(), 0.98);
+    EXPECT_TRUE(Shown("FadeManager/Caption")) << "the loading cover is up before the load";
+    EXPECT_FALSE(Find<Label>("FadeManager/Dots")->text.empty());
+    engine.RunFor(0.75);
     EXPECT_EQ(loads, 0);
     engine.RunFor(0.15);
     EXPECT_EQ(Scene(), "Stage01");
+    // The loading cover came up over the black for the load and brightens over the stage.
+    EXPECT_TRUE(Shown("FadeManager/Overlay"));
+    engine.RunFor(1.1);
+    EXPECT_FALSE(Shown("FadeManager/Overlay"));
+    EXPECT_FALSE(Shown("FadeManager/Caption"));
 }
 
 // The journal comes at tap 1, goes at tap 5 and is back at tap 9.

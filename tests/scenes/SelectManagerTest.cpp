@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "effects/CameraFade.h"
 #include "effects/ImageFade.h"
 #include "engine/panels/UI_Fade.h"
 #include "platform/space/BoxCollider2D.h"
@@ -50,24 +51,27 @@ TEST_F(SelectManagerTest, SavedClearsOpenButtonsAndShowMarks) {
     }
 }
 
-// The first press wins; the scene loads 4 s after it (2 s to black, 2 s more), whatever is
-// pressed in between.
-TEST_F(SelectManagerTest, ASecondPressIsIgnoredAndTheLoadComesAtFourSeconds) {
+// The first press wins, whatever is pressed in between: the cover closes over kLeaveSeconds
+// and the scene loads under it, then the cover lifts over the stage.
+TEST_F(SelectManagerTest, ASecondPressIsIgnoredAndTheLoadComesUnderTheCover) {
     for (const char* name : {"Stage01", "Title"}) WriteEmptyScene(name);
     LoadRepoScene("Select");
     Frames(1);
     Select().OnStageBtn(Path(Button(1)));
     EXPECT_TRUE(Select().btn_limiter);
+    EXPECT_TRUE(CameraFade::IsActive);
     Select().OnHomeBtn();
-    engine.RunFor(2.0);
-    EXPECT_NEAR(Select().fade->i_fade->GetColor().a, 1, 1e-3) << "black after 2 s";
+    engine.RunFor(SelectManager::kLeaveSeconds / 2);
     Select().OnStageBtn(Path(Button(1)));
-    engine.RunFor(1.9);
+    engine.RunFor(SelectManager::kLeaveSeconds / 2 - 0.1);
     EXPECT_EQ(loads, 0);
+    EXPECT_GT(CameraFade::Instance().Alpha(), 0.9);
     engine.RunFor(0.15);
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(Scene(), "Stage01");
     EXPECT_EQ(Plays("select"), 1);
+    engine.RunFor(1 + SelectManager::kLeaveSeconds);
+    EXPECT_FALSE(CameraFade::IsActive);
 }
 
 // An open stage whose scene is not built yet: a log line, no fade, no guard; home still works.
@@ -82,6 +86,7 @@ TEST_F(SelectManagerTest, AStageNotBuiltYetLeavesTheSelectUsable) {
     EXPECT_TRUE(log.Contains("SelectManager: \"Stage02\" is a scene the game does not have; the player stays in Select"));
     engine.RunFor(0.5);
     EXPECT_FLOAT_EQ(Select().fade->i_fade->GetColor().a, 0);
+    EXPECT_FALSE(CameraFade::IsActive);
     EXPECT_EQ(Plays("select"), 0);
     Select().OnHomeBtn();
     engine.RunFor(4.1);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "effects/CameraFade.h"
+
 #include "effects/ImageFade.h"
 #include "engine/frame/Shown.h"
 #include "engine/panels/UI_Fade.h"
@@ -10,6 +12,7 @@
 #include "platform/space/BoxCollider2D.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Animator.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Material.h"
 #include "platform/ui/SpriteWidget.h"
 #include "platform/ui/TweenAlpha.h"
@@ -120,10 +123,13 @@ TEST_F(TitleManagerTest, SceneMoveNames) {
         ASSERT_TRUE(Pressable());
         Title().StartRoutine(Title().SceneMove(c.target));
         EXPECT_EQ(Pressable(), !c.loads);
-        engine.RunFor(0.2);
+        EXPECT_EQ(CameraFade::IsActive, c.loads);
+        engine.RunFor(TitleManager::kLeaveSeconds + 0.1);
         EXPECT_EQ(loads, c.loads ? 1 : 0);
         EXPECT_EQ(Scene(), c.loads ? c.target : "Title");
         EXPECT_EQ(PrefStore::Default().HasKey("初回起動"), c.loads);
+        engine.RunFor(2.5);
+        EXPECT_FALSE(CameraFade::IsActive) << "the cover has lifted over the next scene";
         if (!c.loads) {
             EXPECT_FLOAT_EQ(FadeAlpha(), 0) << "no fade-out";
             EXPECT_TRUE(log.Contains(std::string("TitleManager: \"") + c.target + "\""));
@@ -131,20 +137,33 @@ TEST_F(TitleManagerTest, SceneMoveNames) {
     }
 }
 
-// The fade to black takes exactly the click's clip length.
-TEST_F(TitleManagerTest, TheFadeOutLastsTheSelectClip) {
+// Leaving covers the title over kLeaveSeconds, loads the next scene under the cover with the
+// loading text typed out, holds a second, and lifts the cover over the new scene; the cover
+// takes every tap while it is up.
+TEST_F(TitleManagerTest, LeavingCoversTheTitleAndLiftsTheCoverOverTheNextScene) {
     WriteEmptyScene("Openning");
     LoadRepoScene("Title");
     engine.RunFor(4.5);
-    const float click = audio->Cues().Find("select")->length;
-    ASSERT_GT(click, 0);
     Title().OnStartBtn();
-    EXPECT_FLOAT_EQ(Title().fade->i_fade->tween->duration, click);
-    engine.RunFor(click - 1.0 / 60);
+    CameraFade& cover = CameraFade::Instance();
+    EXPECT_TRUE(Shown("CameraFade/Body"));
+    EXPECT_NE(Find<BoxCollider2D>("CameraFade/Body"), nullptr);
+    engine.RunFor(TitleManager::kLeaveSeconds / 2);
+    EXPECT_NEAR(cover.Alpha(), 0.5, 0.05);
     EXPECT_EQ(loads, 0);
-    EXPECT_LT(FadeAlpha(), 1);
-    engine.RunFor(3.0 / 60);
+    engine.RunFor(TitleManager::kLeaveSeconds / 2 + 0.1);
     EXPECT_EQ(Scene(), "Openning");
+    EXPECT_FLOAT_EQ(cover.Alpha(), 1);
+    EXPECT_TRUE(Shown("CameraFade/Body/Loading"));
+    engine.RunFor(0.5);
+    EXPECT_FALSE(Find<Label>("CameraFade/Body/Loading")->text.empty()) << "the loading text is being typed";
+    engine.RunFor(0.6 + TitleManager::kLeaveSeconds / 2);
+    EXPECT_FALSE(Shown("CameraFade/Body/Loading"));
+    EXPECT_LT(cover.Alpha(), 0.6);
+    EXPECT_GT(cover.Alpha(), 0.3);
+    engine.RunFor(TitleManager::kLeaveSeconds / 2 + 0.1);
+    EXPECT_FALSE(Shown("CameraFade/Body"));
+    EXPECT_FALSE(CameraFade::IsActive);
 }
 
 // The privacy page comes from the settings; without the setting nothing opens.

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/space/Camera.h"
+#include "platform/space/DrawOrder.h"
 #include "platform/ui/SpriteWidget.h"
 #include "widgets/DragLimits.h"
 #include "widgets/GalleryFixture.h"
@@ -12,7 +14,20 @@
 namespace hoshi::test {
 namespace {
 
-class GesturesTest : public GalleryFixture {};
+class GesturesTest : public GalleryFixture {
+protected:
+    // The stroke arguments of `drag` (screen pixels) that move the pointer by `d` in the space
+    // of the object's camera: the frame's main camera shows the world a little smaller than
+    // 1 : 1, to leave the bottom banner room, and a UI pixel is a UI unit.
+    std::string Stroke(const std::string& path_below_views, platform::Vec2 d, int frames) {
+        const platform::SceneObject& object = *Path(path_below_views);
+        const platform::CameraView view =
+            platform::CameraIndexOf(object) == 1 ? platform::Camera::UIView() : platform::Camera::MainView();
+        const platform::Vec3 at = object.WorldPosition();
+        const platform::Vec2 s = view.WorldToScreen(at + platform::Vec3{d.x, d.y, 0}) - view.WorldToScreen(at);
+        return std::to_string(s.x) + " " + std::to_string(s.y) + " " + std::to_string(frames);
+    }
+};
 
 TEST_F(GesturesTest, FlicksFireTheirLongerAxis) {
     struct Row {
@@ -46,7 +61,7 @@ TEST_F(GesturesTest, ATapAfterAFlickRepeatsItsDirection) {
 // The dirt fades on each drag frame by a share that grows with the distance from the press.
 TEST_F(GesturesTest, RubbingFadesTheDirtByHowFarThePointerIs) {
     struct Row {
-        std::string stroke;  // DX DY FRAMES
+        std::string stroke;  // DX DY FRAMES, in screen pixels (the dirt is 386 px wide on screen)
         float alpha;
     };
     const std::vector<Row> rows = {
@@ -54,9 +69,9 @@ TEST_F(GesturesTest, RubbingFadesTheDirtByHowFarThePointerIs) {
         {"0 -49 1", 1},
         {"100 0 1", 0.95f},
         {"0 -100 1", 0.95f},
-        {"-200 0 1", 0.90f},
-        {"200 0 2", 0.95f * 0.90f},  // 100 px, then 200 px from the press
-        {"400 0 1", 1},              // off the dirt at once: nothing rubbed
+        {"-180 0 1", 0.91f},
+        {"180 0 2", 0.955f * 0.91f},  // 90 px, then 180 px from the press
+        {"400 0 1", 1},               // off the dirt at once: nothing rubbed
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.stroke);
@@ -69,24 +84,26 @@ TEST_F(GesturesTest, RubbingFadesTheDirtByHowFarThePointerIs) {
 
 TEST_F(GesturesTest, ADragStaysWithinItsLimits) {
     struct Row {
-        std::string view, object, stroke;
+        std::string view, object;
+        platform::Vec2 stroke;  // in the units of the object's space
         float x, y;  // local position after the drag
     };
     const std::vector<Row> rows = {
-        {"UP_drug", "Box", "100 60", 100, 30},
-        {"UP_drug", "Box", "400 60", 160, 30},
-        {"UP_drug", "Box", "-500 -900", -160, -180},
-        {"UP_drug", "Box", "0 400", 0, 120},
-        {"UP_ui_drug", "Chip", "-80 100", -80, 70},
-        {"UP_ui_drug", "Chip", "-400 0", -160, -30},
-        {"UP_ui_drug", "Chip", "300 300", 160, 120},
+        {"UP_drug", "Box", {100, 60}, 100, 30},
+        {"UP_drug", "Box", {400, 60}, 160, 30},
+        {"UP_drug", "Box", {-500, -900}, -160, -180},
+        {"UP_drug", "Box", {0, 400}, 0, 120},
+        {"UP_ui_drug", "Chip", {-80, 100}, -80, 70},
+        {"UP_ui_drug", "Chip", {-400, 0}, -160, -30},
+        {"UP_ui_drug", "Chip", {300, 300}, 160, 120},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.object + " " + row.stroke);
+        SCOPED_TRACE(row.object + " " + std::to_string(row.stroke.x) + " " + std::to_string(row.stroke.y));
         Reload();
         Open(row.view);
-        Play("drag StageFrame/UpScreen/" + row.view + "/" + row.object + " " + row.stroke);
-        const platform::Vec3 p = Path(row.view + "/" + row.object)->position;
+        const std::string path = row.view + "/" + row.object;
+        Play("drag StageFrame/UpScreen/" + path + " " + Stroke(path, row.stroke, 30));
+        const platform::Vec3 p = Path(path)->position;
         EXPECT_NEAR(p.x, row.x, 0.01);
         EXPECT_NEAR(p.y, row.y, 0.01);
     }

@@ -4,11 +4,13 @@
 #include <array>
 #include <cctype>
 
+#include "effects/FadeManagerLib.h"
 #include "effects/ImageFade.h"
 #include "engine/panels/BtnManager.h"
 #include "engine/panels/ClearManager.h"
 #include "sound/SoundManager.h"
 #include "engine/items/ItemManager.h"
+#include "engine/frame/InterstitialListener.h"
 #include "engine/frame/ScreenManager.h"
 #include "engine/frame/Shown.h"
 #include "engine/panels/UIManager.h"
@@ -350,8 +352,16 @@ Routine GameEngine::SceneMove(std::string name) {
     SoundManager::Instance().stopFadeBGM(2);
     Banner().BannerHide();
     Banner().RectBannerHide();
-    if (stage_num != -1 && stage_num != 8) co_await MainFadeOut(1);
+    const bool faded = stage_num != -1 && stage_num != 8;
+    if (faded) co_await MainFadeOut(1);
     if (name == "Ending") co_await WaitSeconds{2.5f};
+    if (name != "Next" && target.starts_with("Stage")) {
+        // The faded load lives on after this scene: its cover, and the interstitial it may hold
+        // the cover for, end in the stage it loads. Over the frame's own black it covers at once.
+        FadeManagerLib& lib = FadeManagerLib::Instance();
+        lib.StartRoutine(lib.LoadScene(target, faded ? 0.0f : kStoryCoverSeconds));
+        co_return;
+    }
     platform::Engine::Current().Scenes().LoadScene(target);
     if (name == "Next") InterstitialCall();
 }
@@ -362,22 +372,10 @@ void GameEngine::InterstitialCall() {
         Debug::Log("インタースティシャル動画在庫なし");
         return;
     }
-    // Subscribed before the show, so a result the show reports at once is not missed. The
-    // result may come on another thread and after this scene is gone: the work goes to the
-    // frame, and runs only if this controller is still there.
-    interstitial_listener_ = ads.onInterstitialHandler.Add(
-        [self = platform::Ref<GameEngine>(this)](VideoAdsPort& sender, INTERSTITIAL_RESULT result) {
-            platform::PostToFrame([self, sender = &sender, result] {
-                if (GameEngine* engine = self.Get()) engine->InterstitialHandler(*sender, result);
-            });
-        });
+    // Subscribed before the show, so a result the show reports at once is not missed. This
+    // scene is on its way out: the result goes to a listener that outlives it.
+    InterstitialListener::Listen(ads);
     ads.InterstitialShow();
-}
-
-void GameEngine::InterstitialHandler(VideoAdsPort& /*sender*/, INTERSTITIAL_RESULT result) {
-    interstitial_listener_.Reset();
-    Debug::Log(std::string("INTERSTITIAL_RESULT === ") + ResultName(result));
-    Debug::Log(result == INTERSTITIAL_RESULT::FAILED ? "Interstitial動画再生できません。" : "Interstitial動画再生 Close。");
 }
 
 Routine GameEngine::StageClear() {

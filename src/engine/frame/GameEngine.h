@@ -97,8 +97,12 @@ public:
     void HintMenuClose();
 
     // Scene flow. A move whose scene the game does not have (or a name that is no move) logs
-    // and changes nothing.
+    // and changes nothing. A move into a stage other than "Next" loads through the faded load
+    // (FadeManagerLib), which may play its arrival interstitial in the later stages; "Next"
+    // loads at once and plays the frame's own interstitial, so one move never brings two.
     platform::Routine SceneMove(std::string name);
+    // How long the faded load covers a story scene (no fade-out of its own) before a stage.
+    static constexpr float kStoryCoverSeconds = 1.0f;
     // Whether SceneMove(name) would load a scene; false with a log line saying why not.
     bool SceneMoveLeads(const std::string& name) const;
     platform::Routine StageClear();
@@ -107,7 +111,6 @@ public:
     platform::Routine MainFadeOut(float t);
     void MainFadeReset();
     void InterstitialCall();
-    void InterstitialHandler(VideoAdsPort& sender, INTERSTITIAL_RESULT result);
 
     // Input blockers.
     void ScreenActive(bool enable);
@@ -149,8 +152,6 @@ private:
     // The scene SceneMove(name) loads: a "Stage" name or a story scene as it stands, "Stage" +
     // two digits for "Retry" and "Next"; "" for anything else.
     std::string SceneMoveTarget(const std::string& name) const;
-
-    Signal<VideoAdsPort&, INTERSTITIAL_RESULT>::Connection interstitial_listener_;
 };
 
 }  // namespace hoshi

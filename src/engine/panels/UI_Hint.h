@@ -67,7 +67,8 @@ public:
     // Hides the no-video notice.
     void OnAdNGClose();
 
-    static constexpr float kBackgroundHeight = 880;
+    // The rectangle banner's place at the top; the tabs, texts and buttons lie below it.
+    static constexpr float kBackgroundHeight = 500;
 
 private:
     bool use_safeArea = true;

@@ -61,7 +61,9 @@ void UI_Toolbar::Init() {
     lower << platform::DeviceInfo::SafeArea().y;
     platform::Debug::Log("_SafeArea:" + lower.str());
     AnchorVertically(top.obj, {AnchorTarget::Screen, a}, {}, kTopBarHeight);
-    AnchorVertically(bottom.obj, {}, {AnchorTarget::Screen, kBottomBarBottom}, kBottomBarTop - kBottomBarBottom);
+    // Measured from the toolbar's base: the stage frame stands it on the bottom banner (a parent
+    // without a widget leaves the bar measured from the screen's bottom edge).
+    AnchorVertically(bottom.obj, {}, {AnchorTarget::Parent, kBottomBarBottom}, kBottomBarTop - kBottomBarBottom);
     SetShown(top.obj, false);
     SetShown(bottom.obj, false);
     SetShown(move.obj, false);

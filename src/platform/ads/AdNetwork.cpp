@@ -52,12 +52,6 @@ void AdNetwork::LoadSettings() {
     if (thread != "frame" && thread != "worker")
         Debug::LogWarning("settings: ads.network.callbacks is \"" + thread + "\"; it takes frame or worker");
     thread_ = thread == "worker" ? AdCallbackThread::Worker : AdCallbackThread::Frame;
-    draw_banners_ = Settings::GetBool("ads.network.draw_banners", draw_banners_);
-}
-
-void AdNetwork::SetDrawBanners(bool draw) {
-    std::lock_guard lock(mutex_);
-    draw_banners_ = draw;
 }
 
 void AdNetwork::SetSdkKey(std::string key) {
@@ -326,10 +320,11 @@ void AdNetwork::AdvanceLate(float dt) {
         if (showing_)
             state.video = AdScreenState::Video{showing_->kind == AdKind::Rewarded, showing_->ends - time_};
         for (const auto& [unit, placement] : placements_) {
-            if (!placement.shown || !draw_banners_) continue;
+            if (!placement.shown) continue;
             const bool top = placement.position == AdBannerPosition::TopCenter;
             (placement.mrec ? state.mrec : state.banner) = true;
             (placement.mrec ? state.mrec_top : state.banner_top) = top;
+            (placement.mrec ? state.mrec_unit : state.banner_unit) = unit;
         }
     }
     for (auto& callback : out) Deliver(std::move(callback));

@@ -80,13 +80,8 @@ public:
 
     // Reads `ads.network.callbacks` ("frame" or "worker") and, for `rewarded` and
     // `interstitial`, `fill`, `load_delay`, `display_fails`, `end` ("reward" or "close") and
-    // `seconds`, and `ads.network.draw_banners`. Missing keys keep their defaults.
+    // `seconds`. Missing keys keep their defaults.
     void LoadSettings();
-    // Whether shown banners are drawn (off by default). The stage frame's layout leaves no
-    // room for them yet: the bottom banner would hide the item bar and the rectangle the top
-    // of the menu and hint panels, so they are drawn only to look at their placement. Shows
-    // and hides are kept and logged either way.
-    void SetDrawBanners(bool draw);
 
     void SetSdkKey(std::string key);
     // Initialises once; `initialised` runs on the next frame (on the callback thread). A
@@ -175,7 +170,6 @@ private:
     std::function<void()> on_initialised_;
     AdVideoBehaviour rewarded_, interstitial_;
     AdCallbackThread thread_ = AdCallbackThread::Frame;
-    bool draw_banners_ = false;
     std::map<std::string, Stock> rewarded_stock_, interstitial_stock_;
     std::optional<Show> showing_;
     std::map<std::string, Placement> placements_;

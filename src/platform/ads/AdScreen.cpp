@@ -4,6 +4,7 @@
 
 #include "platform/ads/AdNetwork.h"
 #include "platform/frame/Engine.h"
+#include "platform/log/Debug.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/space/BoxCollider2D.h"
 #include "platform/space/Camera.h"
@@ -38,11 +39,13 @@ Label* Text(SceneObject* object, const std::string& text, float size, int depth)
     return label;
 }
 
-// A placement: a coloured strip with its caption. It has no touch area: the stage frame does
-// not leave room for the banners yet, and a placement that took taps would cover its buttons.
+// A placement: a coloured strip with its caption, in front of the game and taking its taps,
+// as a phone's banner view does.
 SceneObject* MakePlacement(SceneObject* root, const std::string& name, Vec2 size, const std::string& caption) {
     SceneObject* object = Make(root, name, size, {});
     Surface(object, {0.93f, 0.86f, 0.55f, 1}, AdScreen::kBannerDepth);
+    object->AddComponent<BoxCollider2D>();
+    object->AddComponent<AdPlacementButton>();
     SceneObject* text = Make(object, "Caption", size, {});
     Text(text, caption, 26, AdScreen::kBannerDepth + 1)->color = {0.25f, 0.2f, 0.1f, 1};
     object->SetActive(false);
@@ -58,6 +61,13 @@ void SetShown(SceneObject* object, bool shown) {
     if (object && object->ActiveSelf() != shown) object->SetActive(shown);
 }
 
+void ApplyPlacement(SceneObject* object, bool shown, bool top, const std::string& unit, Vec2 size) {
+    if (!object) return;
+    Place(object, top, size);
+    object->GetComponent<AdPlacementButton>()->unit = unit;
+    SetShown(object, shown);
+}
+
 }  // namespace
 
 void AdSurface::Draw(WidgetDraw& draw) { draw.renderer.FillRect(draw.quad, draw.color); }
@@ -65,6 +75,8 @@ void AdSurface::Draw(WidgetDraw& draw) { draw.renderer.FillRect(draw.quad, draw.
 void AdCloseButton::OnClick() {
     if (AdNetwork* network = AdNetwork::Current()) network->CloseVideo();
 }
+
+void AdPlacementButton::OnClick() { Debug::Log("ad network: banner " + unit + " tapped"); }
 
 SceneObject* AdScreen::Root() {
     if (SceneObject* root = root_.Get()) return root;
@@ -112,14 +124,8 @@ void AdScreen::Apply(const AdScreenState& state) {
             label->text = left > 0 ? "あと " + std::to_string(left) + " 秒" : "× で閉じる";
         }
     }
-    if (SceneObject* banner = banner_.Get()) {
-        Place(banner, state.banner_top, kBannerSize);
-        SetShown(banner, state.banner);
-    }
-    if (SceneObject* rectangle = rectangle_.Get()) {
-        Place(rectangle, state.mrec_top, kRectangleSize);
-        SetShown(rectangle, state.mrec);
-    }
+    ApplyPlacement(banner_.Get(), state.banner, state.banner_top, state.banner_unit, kBannerSize);
+    ApplyPlacement(rectangle_.Get(), state.mrec, state.mrec_top, state.mrec_unit, kRectangleSize);
 }
 
 }  // namespace hoshi::platform

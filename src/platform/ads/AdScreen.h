@@ -23,6 +23,14 @@ public:
     void OnClick() override;
 };
 
+// A drawn banner: it takes the taps that land on it (nothing behind it gets them) and logs
+// each, with the unit shown in it.
+class AdPlacementButton : public Component, public PointerHandler {
+public:
+    std::string unit;
+    void OnClick() override;
+};
+
 // What the network shows this frame.
 struct AdScreenState {
     struct Video {
@@ -32,14 +40,17 @@ struct AdScreenState {
     std::optional<Video> video;
     bool banner = false;  // the bottom banner
     bool banner_top = false;
+    std::string banner_unit;
     bool mrec = false;
     bool mrec_top = true;
+    std::string mrec_unit;
 };
 
 // The ad network's drawing: the objects under "AdNetwork" in the persistent scene, made on
 // first need (UI layer, in front of everything the game draws): "Video" covers the screen and
 // takes every tap, with "Countdown" and the "Close" button; "Banner" (640 × 100) and
-// "Rectangle" (600 × 500) are drawn at their screen edge and take no taps. Frame thread only.
+// "Rectangle" (600 × 500) are drawn at their screen edge and take the taps on them. The game's
+// layout leaves them room (BannerAnchor). Frame thread only.
 class AdScreen {
 public:
     static constexpr int kBannerDepth = 9000;

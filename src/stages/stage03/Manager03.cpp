@@ -112,12 +112,7 @@ void Manager03::Describe(TypeBuilder<Manager03>& t) {
 
 Routine Manager03::StartAsync() {
     co_await GameManager::StartAsync();
-    if (UI_Toolbar* tool = ui ? ui->tool : nullptr) {
-        SetShown(tool->action.obj, true);
-        SetShown(tool->move.obj, true);
-        SetShown(tool->top.obj, true);
-    }
-    co_await OpenStage(*this, kStage, kTextView);
+    co_await OpenStageWithToolbar(*this, kStage, kTextView);
 }
 
 void Manager03::Gimmic(SceneObject* obj3d, SceneObject* obj2d) {

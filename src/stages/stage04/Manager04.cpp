@@ -125,12 +125,7 @@ void Manager04::Describe(TypeBuilder<Manager04>& t) {
 
 Routine Manager04::StartAsync() {
     co_await GameManager::StartAsync();
-    if (UI_Toolbar* tool = ui ? ui->tool : nullptr) {
-        SetShown(tool->action.obj, true);
-        SetShown(tool->move.obj, true);
-        SetShown(tool->top.obj, true);
-    }
-    co_await OpenStage(*this, kStage, kTextView);
+    co_await OpenStageWithToolbar(*this, kStage, kTextView);
 }
 
 void Manager04::Gimmic(SceneObject* obj3d, SceneObject* obj2d) {

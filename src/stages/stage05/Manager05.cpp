@@ -151,12 +151,7 @@ void Manager05::Describe(TypeBuilder<Manager05>& t) {
 
 Routine Manager05::StartAsync() {
     co_await GameManager::StartAsync();
-    if (UI_Toolbar* tool = ui ? ui->tool : nullptr) {
-        SetShown(tool->action.obj, true);
-        SetShown(tool->move.obj, true);
-        SetShown(tool->top.obj, true);
-    }
-    co_await OpenStage(*this, kStage, kTextView);
+    co_await OpenStageWithToolbar(*this, kStage, kTextView);
 }
 
 void Manager05::Gimmic(SceneObject* obj3d, SceneObject* obj2d) {

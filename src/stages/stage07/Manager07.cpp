@@ -131,13 +131,10 @@ void Manager07::Describe(TypeBuilder<Manager07>& t) {
 Routine Manager07::StartAsync() {
     co_await GameManager::StartAsync();
     if (UI_Toolbar* tool = ui ? ui->tool : nullptr) {
-        SetShown(tool->action.obj, true);
-        SetShown(tool->move.obj, true);
         SetShown(tool->move.btn_left, false);
         SetShown(tool->move.btn_damy_left, true);
-        SetShown(tool->top.obj, true);
     }
-    co_await OpenStage(*this, kStage, kTextView);
+    co_await OpenStageWithToolbar(*this, kStage, kTextView);
 }
 
 void Manager07::StageUpdate() {}

@@ -118,12 +118,7 @@ void Manager08::Describe(TypeBuilder<Manager08>& t) {
 
 Routine Manager08::StartAsync() {
     co_await GameManager::StartAsync();
-    if (UI_Toolbar* tool = ui ? ui->tool : nullptr) {
-        SetShown(tool->top.obj, true);
-        SetShown(tool->move.obj, true);
-        SetShown(tool->action.obj, true);
-    }
-    co_await OpenStage(*this, kStage, kHallView);
+    co_await OpenStageWithToolbar(*this, kStage, kHallView);
 }
 
 void Manager08::Gimmic(SceneObject* obj3d, SceneObject* obj2d) { GameManager::Gimmic(obj3d, obj2d); }

@@ -3,10 +3,13 @@
 #include <thread>
 
 #include "engine/FrameFixture.h"
+#include "effects/FadeManagerLib.h"
 #include "effects/ImageFade.h"
 #include "engine/panels/BtnManager.h"
 #include "engine/panels/ClearManager.h"
+#include "engine/frame/InterstitialListener.h"
 #include "engine/frame/ScreenManager.h"
+#include "engine/frame/StageManager.h"
 #include "engine/panels/UI_Fade.h"
 #include "engine/panels/UI_Toolbar.h"
 #include "platform/space/BoxCollider2D.h"
@@ -52,7 +55,8 @@ TEST_F(GameEngineTest, SceneNameGivesTheStageNumberAndWhetherManagersStart) {
 }
 
 // Where each scene change goes and when: stage scenes other than 8 fade out first (1 s wait,
-// then the 1 s fade); "Next" also asks for an interstitial.
+// then the 1 s fade); "Next" also asks for an interstitial. A story scene's move into a stage
+// is covered by the faded load first (1 s).
 TEST_F(GameEngineTest, SceneMoveLoadsItsTargetAfterTheFadeOut) {
     struct Case {
         const char* from;
@@ -62,7 +66,7 @@ TEST_F(GameEngineTest, SceneMoveLoadsItsTargetAfterTheFadeOut) {
     };
     const Case cases[] = {{"Stage03", "Next", "Stage04", 2},   {"Stage03", "Retry", "Stage03", 2},
                           {"Stage03", "Title", "Title", 2},    {"Stage03", "Stage07", "Stage07", 2},
-                          {"Stage08", "Select", "Select", 0},  {"Openning", "Stage01", "Stage01", 0},
+                          {"Stage08", "Select", "Select", 0},  {"Openning", "Stage01", "Stage01", 1},
                           {"Stage08", "Ending", "Ending", 2.5}, {"Stage03", "Ending", "Ending", 4.5},
                           {"Stage03", "Somewhere", "", 2}};
     for (const char* name : {"Stage04", "Title", "Stage07", "Select", "Stage01", "Ending"}) WriteEmptyScene(name);
@@ -85,6 +89,57 @@ TEST_F(GameEngineTest, SceneMoveLoadsItsTargetAfterTheFadeOut) {
         }
         EXPECT_EQ(fakes.ads.interstitial_shows, std::string(c.target) == "Next" ? 1 : 0);
     }
+}
+
+// One move never brings two interstitials: "Next" plays the frame's own (in every stage) and
+// loads at once; the other moves into a stage load through the faded load, whose arrival
+// plays one in stages 5 and later and holds its cover until the result.
+TEST_F(GameEngineTest, EachMoveIntoAStagePlaysAtMostOneInterstitial) {
+    struct Case {
+        const char* from;
+        const char* move;
+        const char* arrives;
+        int shows;
+        bool cover_held;  // the faded load's cover waits for the advert's result
+    };
+    const Case cases[] = {{"Stage04", "Next", "Stage05", 1, false},   {"Stage06", "Next", "Stage07", 1, false},
+                          {"Stage06", "Retry", "Stage06", 1, true},   {"Stage03", "Retry", "Stage03", 0, false},
+                          {"Stage03", "Stage07", "Stage07", 1, true}, {"Stage06", "Stage02", "Stage02", 0, false}};
+    for (const char* name : {"Stage02", "Stage03", "Stage04", "Stage05", "Stage06", "Stage07"}) LoadFrameScene(name);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " → " + c.move);
+        LoadFrameScene(c.from);
+        fakes.ads.interstitial_ready = true;
+        fakes.ads.interstitial_shows = 0;
+        Start(Game().SceneMove(c.move));
+        engine.RunFor(2.5);
+        ASSERT_EQ(Scene(), c.arrives);
+        engine.RunFor(1.5);
+        EXPECT_EQ(fakes.ads.interstitial_shows, c.shows);
+        FadeManagerLib& lib = FadeManagerLib::Instance();
+        EXPECT_EQ(lib.isFading, c.cover_held);
+        if (c.shows) fakes.ads.onInterstitialHandler.Raise(fakes.ads, INTERSTITIAL_RESULT::CLOSE);
+        engine.RunFor(1.2);
+        EXPECT_FALSE(lib.isFading);
+        EXPECT_EQ(fakes.ads.onInterstitialHandler.Count(), 0u);
+    }
+}
+
+// The faded load goes by the stage it arrived in. A StageManager keeps the number of the first
+// scene that placed one for the whole process, so a 6 left from earlier must not bring an
+// advert on the way into stage 2.
+TEST_F(GameEngineTest, TheFadedLoadGoesByTheArrivedStageNotByAnEarlierStageManager) {
+    LoadFrameScene("Stage02");
+    LoadFrameScene("Stage06");
+    engine.Scenes().CreateObject("StageNumber")->AddComponent<StageManager>()->stageno = 6;
+    Frames(1);
+    fakes.ads.interstitial_ready = true;
+    Start(Game().SceneMove("Stage02"));
+    engine.RunFor(4.0);
+    ASSERT_EQ(Scene(), "Stage02");
+    ASSERT_NE(engine.Scenes().FindComponent<StageManager>(), nullptr) << "the earlier number is still there";
+    EXPECT_EQ(fakes.ads.interstitial_shows, 0);
+    EXPECT_FALSE(FadeManagerLib::Instance().isFading);
 }
 
 // A move to a scene the game does not have (a stage not built yet, a typo) or a name that is
@@ -123,9 +178,9 @@ TEST_F(GameEngineTest, SceneMoveToAMissingSceneLeavesThePlayerWhereTheyAre) {
     EXPECT_EQ(Scene(), "Title");
 }
 
-// The interstitial asked for by "Next" reports after the leaving controller is gone: its
-// listener went with it, so the result reaches nothing.
-TEST_F(GameEngineTest, InterstitialResultAfterTheSceneChangedReachesNoOne) {
+// The interstitial asked for by "Next" plays over the next stage's load and reports after the
+// leaving controller is gone: its result is still heard, and logged on the frame.
+TEST_F(GameEngineTest, InterstitialResultAfterTheSceneChangedIsStillHeard) {
     WriteEmptyScene("Stage04");
     LoadFrameScene("Stage03");
     fakes.ads.interstitial_ready = true;
@@ -133,14 +188,17 @@ TEST_F(GameEngineTest, InterstitialResultAfterTheSceneChangedReachesNoOne) {
     engine.RunFor(2.3);
     ASSERT_EQ(Scene(), "Stage04");
     EXPECT_EQ(fakes.ads.interstitial_shows, 1);
-    EXPECT_EQ(fakes.ads.onInterstitialHandler.Count(), 0u);
+    EXPECT_EQ(fakes.ads.onInterstitialHandler.Count(), 1u);
     fakes.ads.onInterstitialHandler.Raise(fakes.ads, INTERSTITIAL_RESULT::CLOSE);
-    Frames(2);
-    EXPECT_FALSE(log.Contains("INTERSTITIAL_RESULT"));
+    Frames(1);
+    EXPECT_TRUE(log.Contains("INTERSTITIAL_RESULT === CLOSE"));
+    EXPECT_TRUE(log.Contains("Interstitial動画再生 Close。"));
+    EXPECT_EQ(fakes.ads.onInterstitialHandler.Count(), 0u);
+    EXPECT_FALSE(InterstitialListener::Listening());
 }
 
 // A result from the ad service's thread is handled on the frame, once: the listener removes
-// itself and logs. A result posted just before the controller goes is dropped.
+// itself and logs. A late result of an earlier show is logged and leaves the newer listener.
 TEST_F(GameEngineTest, InterstitialResultFromAnotherThreadIsHandledOnTheFrame) {
     LoadFrameScene("Stage03");
     Game().InterstitialCall();
@@ -160,10 +218,11 @@ TEST_F(GameEngineTest, InterstitialResultFromAnotherThreadIsHandledOnTheFrame) {
 
     Game().InterstitialCall();
     fakes.ads.onInterstitialHandler.Raise(fakes.ads, INTERSTITIAL_RESULT::CLOSE);
-    WriteEmptyScene("Title");
-    ASSERT_TRUE(engine.Scenes().LoadNow("Title"));
+    Game().InterstitialCall();
     Frames(1);
-    EXPECT_FALSE(log.Contains("Interstitial動画再生 Close。"));
+    EXPECT_TRUE(log.Contains("Interstitial動画再生 Close。"));
+    EXPECT_TRUE(InterstitialListener::Listening()) << "the second show's listener waits on";
+    EXPECT_EQ(fakes.ads.onInterstitialHandler.Count(), 1u);
 }
 
 // The clear sequence, second by second, then the clear button and the between-stages panel.

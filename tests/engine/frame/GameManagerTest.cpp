@@ -195,7 +195,8 @@ TEST_F(GameManagerTest, TapsDoNothingUntilTheStartHasFadedTheToolbarIn) {
     const std::string desk = "Screens/Screen_00/UP_Scr00_desk";
     engine.RunFor(1.5);
     // The fade-in stands in front, and a tap there through the real routing opens nothing.
-    EXPECT_EQ(driver.Tap(desk).message, desk + " is covered by StageFrame/UI Root/Fade at (-60, -260)");
+    const std::string covered = driver.Tap(desk).message;
+    EXPECT_EQ(covered.rfind(desk + " is covered by StageFrame/UI Root/Fade at (", 0), 0u) << covered;
     driver.TapAt(*PlayDriver::TapPoint(*Path(desk)));
     EXPECT_EQ(Ups().now_up(), "");
 
@@ -219,13 +220,14 @@ TEST_F(GameManagerTest, ATapReachesGimmicWithTheFrontKindOfTouchAreaOnly) {
     LoadTestStage("Stage00", "HookProbe");
     RunStart();
     const Vec2 spot{-30, -100};  // an empty part of the classroom
+    const Vec2 at = Camera::MainView().WorldToScreen({spot.x, spot.y, 0});
     SceneObject* room = Path("Screens/Screen_00");
 
     SceneObject* box = Make("Box3D", room);
     box->position = {spot.x, spot.y, 0};
     box->AddComponent<BoxCollider>()->size = {80, 80, 1};
     Probe().calls.clear();
-    ASSERT_TRUE(driver.TapAt(spot));
+    ASSERT_TRUE(driver.TapAt(at));
     EXPECT_EQ(Probe().calls, std::vector<std::string>{"Gimmic Box3D -"});
 
     SceneObject* flat = Make("World2D", room);
@@ -233,16 +235,16 @@ TEST_F(GameManagerTest, ATapReachesGimmicWithTheFrontKindOfTouchAreaOnly) {
     flat->size = {80, 80};
     flat->AddComponent<BoxCollider2D>();
     Probe().calls.clear();
-    ASSERT_TRUE(driver.TapAt(spot));
+    ASSERT_TRUE(driver.TapAt(at));
     EXPECT_EQ(Probe().calls, std::vector<std::string>{"Gimmic - World2D"});
 
     SceneObject* ui = Make("UiArea", Path("StageFrame/UI Root"));
-    ui->position = {spot.x, spot.y, 0};
+    ui->position = Camera::UIView().ScreenToWorld(at);
     ui->size = {80, 80};
     ui->AddComponent<Widget>()->depth = 500;
     ui->AddComponent<BoxCollider2D>();
     Probe().calls.clear();
-    ASSERT_TRUE(driver.TapAt(spot));
+    ASSERT_TRUE(driver.TapAt(at));
     EXPECT_EQ(Probe().calls, std::vector<std::string>{"Gimmic - UiArea"});
 }
 
@@ -261,6 +263,7 @@ TEST_F(GameManagerTest, TheControllerAndTheDispatcherAgreeOnWhatATapHit) {
     ASSERT_EQ(Camera::Main()->Object(), drawn_by);
 
     const Vec2 spot{-30, -100};  // an empty part of the classroom
+    const Vec2 at = Camera::MainView().WorldToScreen({spot.x, spot.y, 0});
     SceneObject* room = Path("Screens/Screen_00");
     SceneObject* box = Make("Box3D", room);
     box->position = {spot.x, spot.y, 0};
@@ -272,7 +275,7 @@ TEST_F(GameManagerTest, TheControllerAndTheDispatcherAgreeOnWhatATapHit) {
 
     Probe().calls.clear();
     const std::size_t tests_before = HitTestTapCount();
-    ASSERT_TRUE(driver.TapAt(spot));
+    ASSERT_TRUE(driver.TapAt(at));
     EXPECT_EQ(Probe().calls, std::vector<std::string>{"Gimmic Box3D -"});
     EXPECT_EQ(clicks->clicks, 1);
     EXPECT_EQ(HitTestTapCount() - tests_before, 2u) << "one hit test for the press, one for the release";

@@ -3,6 +3,9 @@
 #include "engine/FrameFixture.h"
 #include "engine/panels/UI_Toolbar.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/prefs/PrefStore.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/space/Camera.h"
 #include "platform/ui/Widget.h"
 
 namespace hoshi::test {
@@ -73,6 +76,37 @@ TEST_F(UI_ToolbarTest, ToolbarLaysTheBarsOut) {
     LoadFrameScene("Stage06", R"("UI Root/Toolbar#UI_Toolbar": {"use_safeArea": false})");
     EXPECT_EQ(Tool().top.obj->GetComponent<Widget>()->top_anchor.offset, 0);
     EXPECT_EQ(Tool().top.obj->GetComponent<Widget>()->Size().y, 92);
+}
+
+// The bottom banner takes the lowest 100 pixels: the item bar and the bottom bar above it stand
+// on the banner from the first frame, and stay there frame after frame; a stored "ToolPos"
+// lifts both further. The stage's picture between the bars is the one the camera was made to
+// show (world y -348 to 476), so nothing the bars used to leave free is covered now.
+TEST_F(UI_ToolbarTest, TheBarsStandOnTheBottomBanner) {
+    struct Case {
+        int tool_pos;
+        float lift;
+    };
+    for (const Case c : {Case{0, 0}, Case{20, 20}}) {
+        SCOPED_TRACE(c.tool_pos);
+        PrefStore::Default().SetInt("ToolPos", c.tool_pos);
+        LoadFrameScene(c.tool_pos ? "Stage06" : "Stage07");
+        Frames(2);
+        auto bottom_edge = [](SceneObject* o) {
+            auto* w = o->GetComponent<Widget>();
+            return o->WorldPosition().y + w->LocalCenter().y - w->Size().y / 2;
+        };
+        SceneObject* item_bar = Path("StageFrame/UI Root/ItemBar");
+        ASSERT_NE(item_bar, nullptr);
+        for (int frame = 0; frame < 3; ++frame) {
+            EXPECT_FLOAT_EQ(bottom_edge(item_bar), -468 + c.lift);
+            EXPECT_FLOAT_EQ(bottom_edge(Tool().bottom.obj), -328 + c.lift);
+            Frames(1);
+        }
+    }
+    const CameraView view = Camera::MainView();
+    EXPECT_NEAR(view.WorldToScreen({0, -348, 0}).y, -248, 0.5) << "the stage's lowest row meets the bottom bar";
+    EXPECT_NEAR(view.WorldToScreen({0, 476, 0}).y, 476, 0.5) << "and its highest the top bar";
 }
 
 }  // namespace
