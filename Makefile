@@ -22,7 +22,7 @@ san_flags = -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 ASAN := address,undefined
 # AddressSanitizer + UndefinedBehaviorSanitizer, the libraries instrumented for libFuzzer
 # too: one compile gives the tests and the fuzzers.
-ASAN_FLAGS := $(call san_flags,-O1) -DHOSHI_SANITIZE=$(ASAN) -DHOSHI_FUZZ=ON
+ASAN_FLAGS := $(call san_flags,-O1) -DHOSHI_SANITIZE=$(ASAN) -DHOSHI_FUZZ=ON -DHOSHI_TEST_SHARDS=16
 
 # Seconds each fuzzer runs under `make fuzz`; runs each one gets under `make test`, from a
 # fixed seed so that a test run is repeatable.
@@ -61,19 +61,28 @@ test: test-asan test-game test-tsan test-fuzz
 test-main: build
 	cd build && ctest --output-on-failure -j $(JOBS) --timeout 300
 
-# Tests that open a real window: the GL driver SDL loads for it leaks inside a library it
-# unloads again, which LeakSanitizer cannot name or suppress, so they run without leak checks.
-WINDOW_TESTS := WindowRenderer|OffscreenDriver
+# The ASan tree runs its tests as shards (HOSHI_TEST_SHARDS in CMakeLists.txt), so tests are
+# picked by GoogleTest filters in the environment. Tests that open a real window: the GL driver
+# SDL loads for it leaks inside a library it unloads again, which LeakSanitizer cannot name or
+# suppress, so they run without leak checks.
+WINDOW_TESTS := *WindowRenderer*:*OffscreenDriver*
+# The test suites that start the game binary (tests/support/GameRun).
+GAME_RUN_TESTS := *PlayTest.*:*Play.*:RunnerTest.*:LazyLibrariesTest.*
 
 test-asan: asan-build
-	cd build-asan && ctest --output-on-failure -j $(JOBS) --timeout 600 -E '$(WINDOW_TESTS)'
-	cd build-asan && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS) --timeout 600 -R '$(WINDOW_TESTS)'
+	cd build-asan && GTEST_FILTER='-$(WINDOW_TESTS)' ctest --output-on-failure -j $(JOBS) --timeout 900
+	$(call require_tests,$(WINDOW_TESTS))
+	cd build-asan && GTEST_FILTER='$(WINDOW_TESTS)' ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS) --timeout 600 -E LayerCheck
 
-# The test suites that start the game binary (tests/support/GameRun), against the plain build.
-GAME_RUN_TESTS := PlayTest|RunnerTest|LazyLibrariesTest
+# A filter that picks no test would pass without testing anything: that fails here.
+require_tests = GTEST_FILTER='$(1)' build-asan/hoshi_tests --gtest_list_tests | grep -q '^  ' \
+  || { echo "no test matches the filter $(1)"; exit 1; }
 
+# The game-running tests again, against the plain tree's binary.
 test-game: game asan-build
-	cd build-asan && HOSHI_GAME_BINARY=$(CURDIR)/build/hoshifuru ctest --output-on-failure -j $(JOBS) --timeout 300 -R '$(GAME_RUN_TESTS)'
+	$(call require_tests,$(GAME_RUN_TESTS))
+	cd build-asan && GTEST_FILTER='$(GAME_RUN_TESTS)' HOSHI_GAME_BINARY=$(CURDIR)/build/hoshifuru \
+	  ctest --output-on-failure -j $(JOBS) --timeout 600 -E LayerCheck
 
 # Only the test files holding a test with "Thread" in its suite or name (and the helpers)
 # are built here; see HOSHI_TESTS_MATCHING in CMakeLists.txt.

@@ -21,7 +21,7 @@ GameRun RunStartup(const TestContent& data, const std::string& server, const std
 
 // The first scene against the dev server: the title takes taps, the reply is applied
 // ("INSTALL" 9), and the next run tells the server so. Scene time runs far ahead of the
-// loopback network on a loaded machine, so the run gives the request ten minutes of scene
+// loopback network on a loaded machine, so each run gives the request ten minutes of scene
 // time (about thirty tries, a second or two of real time) to get its reply. The reply asks for no promotion page
 // here: in a headless run the loopback reply may come after the start-up's 4 s (scene time
 // runs faster than the network), and the page would cover the title in one case only.
@@ -35,7 +35,7 @@ TEST(StartupPlayTest, ServerCheckToTheTitleAgainstTheDevServer) {
     data.Write("first.play", ReadFile(PlayScript("startup.play")) + "wait 600\nexpect-log 起動時の設定を受け取りました\nexpect-pref INSTALL 9\n");
     const GameRun first = RunStartup(data, server.Url(), data.DirString() + "/first.play");
     ASSERT_EQ(first.exit_code, 0) << first.output;
-    data.Write("again.play", "wait-log 起動時の設定を受け取りました 30\n");
+    data.Write("again.play", "wait-log 起動時の設定を受け取りました 600\n");
     const GameRun applied = RunStartup(data, server.Url(), data.DirString() + "/again.play");
     ASSERT_EQ(applied.exit_code, 0) << applied.output;
     std::vector<std::string> installs;
