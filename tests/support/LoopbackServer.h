@@ -54,4 +54,7 @@ private:
     std::vector<Received> received_;
 };
 
+// A loopback port that nothing listens on: bound, then closed again (0 when none could be had).
+int ClosedPort();
+
 }  // namespace hoshi::test

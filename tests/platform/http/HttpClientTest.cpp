@@ -1,11 +1,7 @@
 #include "platform/http/HttpClient.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -18,6 +14,7 @@
 #include "platform/frame/Engine.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/SceneObject.h"
+#include "support/LoopbackServer.h"
 #include "support/TestContent.h"
 
 namespace hoshi::platform {
@@ -40,19 +37,6 @@ bool PollUntil(HttpClient& client, const std::function<bool()>& condition) {
 
 bool PollUntilDone(HttpClient& client, const std::shared_ptr<HttpRequest>& request) {
     return PollUntil(client, [&] { return request->IsDone(); });
-}
-
-// A loopback port that nothing listens on: bound, then closed again.
-int ClosedPort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    const bool bound = bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
-                       getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0;
-    close(fd);
-    return bound ? ntohs(address.sin_port) : 0;
 }
 
 class Host : public Component {};
@@ -123,7 +107,7 @@ TEST(HttpClientTest, ErrorTextsLeaveOutQueryFragmentAndUser) {
 }
 
 TEST(HttpClientTest, ConnectionRefusedEndsWithError) {
-    const int port = ClosedPort();
+    const int port = hoshi::test::ClosedPort();
     ASSERT_GT(port, 0);
     HttpClient client;
     const auto request = client.Get("http://127.0.0.1:" + std::to_string(port) + "/");
@@ -326,7 +310,7 @@ TEST_F(HttpClientThreadTest, RedirectsAreFollowedUpToTheLimit) {
 
 // curl on its own would follow a redirect to ftp; the client must stop there.
 TEST_F(HttpClientThreadTest, RedirectToAnotherSchemeIsRefused) {
-    const std::string target = "ftp://127.0.0.1:" + std::to_string(ClosedPort()) + "/file";
+    const std::string target = "ftp://127.0.0.1:" + std::to_string(hoshi::test::ClosedPort()) + "/file";
     server_.Get("/to-ftp", [target](const httplib::Request&, httplib::Response& response) {
         response.set_redirect(target);
     });

@@ -1,10 +1,6 @@
 #include "platform/web/WebView.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <functional>
@@ -34,19 +30,6 @@ const Quad kFrame{{0, 0}, {400, 600}};
 const char* const kIndex = R"html(<html><head><title>目次</title></head><body>
 <h1>お知らせ</h1><p>続きは<a href="next.html?id=7">次のページ</a>へ。</p>
 <p><a href="javascript:alert(1)">script link</a></p></body></html>)html";
-
-// A loopback port nothing listens on: bound, then closed again.
-int ClosedPort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    const bool bound = bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
-                       getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0;
-    close(fd);
-    return bound ? ntohs(address.sin_port) : 0;
-}
 
 // A web view on a 400 × 600 object, its client in the engine's network step and a server
 // with the two pages of kIndex.
@@ -147,7 +130,7 @@ struct Failure {
 TEST_F(WebViewTest, ReportsErrorsAndShowsAnErrorPage) {
     const std::vector<Failure> cases = {
         {"404", [](auto& s) { return s.Url("/missing.html?key=secret"); }, 404, "HTTP 404"},
-        {"refused", [](auto&) { return "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/?key=secret"; }, 0, "127.0.0.1"},
+        {"refused", [](auto&) { return "http://127.0.0.1:" + std::to_string(hoshi::test::ClosedPort()) + "/?key=secret"; }, 0, "127.0.0.1"},
         {"over the body cap", [](auto& s) { return s.Url("/big.html?key=secret"); }, 0, "longer than the limit"},
     };
     for (const Failure& c : cases) {
