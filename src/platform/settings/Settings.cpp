@@ -189,6 +189,16 @@ std::optional<json> Lookup(std::string_view key, bool (json::*wanted)() const, c
     return std::nullopt;
 }
 
+// `overlay` laid over `base`: objects merge member by member, anything else replaces what was
+// there, including an object over a value of another type (json::update throws on that one).
+void MergeInto(json& base, const json& overlay) {
+    if (!base.is_object() || !overlay.is_object()) {
+        base = overlay;
+        return;
+    }
+    for (const auto& [name, value] : overlay.items()) MergeInto(base[name], value);
+}
+
 }  // namespace
 
 std::string Settings::EnvironmentName(std::string_view key) {
@@ -210,8 +220,8 @@ void Settings::Load(const std::filesystem::path& assets, const std::filesystem::
     json secrets = SettingsFile::Read(assets / "secrets.json", SettingsFile::Presence::Optional);
     KeySet fileSecrets;
     ForEachLeaf(secrets, "", [&](const std::string& key, const json&) { fileSecrets.insert(key); });
-    root.update(secrets, true);
-    if (!extra.empty()) root.update(SettingsFile::Read(extra, SettingsFile::Presence::Required), true);
+    MergeInto(root, secrets);
+    if (!extra.empty()) MergeInto(root, SettingsFile::Read(extra, SettingsFile::Presence::Required));
     ApplyEnvironment(root);
 
     std::lock_guard lock(State().mutex);

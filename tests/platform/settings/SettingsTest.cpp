@@ -68,6 +68,18 @@ TEST_F(SettingsTest, LaterSourcesOverrideEarlierOnesKeyByKey) {
     EXPECT_EQ(Settings::GetFloat("volume"), 1.0f);
 }
 
+// A later file may change a value's shape: an object over a string and a number over an object.
+TEST_F(SettingsTest, ALaterValueOfAnotherShapeReplacesTheEarlierOne) {
+    auto assets = Assets(R"({"window": "k", "server": {"root": "https://a.invalid/"}})",
+                         R"({"server": 5})");
+    auto extra = Extra(R"({"window": {"height": 900}, "server": {"root": "http://127.0.0.1:8080/"}})");
+
+    Settings::Load(assets, extra);
+
+    EXPECT_EQ(Settings::GetInt("window.height"), 900);
+    EXPECT_EQ(Settings::GetString("server.root"), "http://127.0.0.1:8080/");
+}
+
 TEST_F(SettingsTest, MissingSecretsFileIsFineAndSetWinsOverEverything) {
     Settings::Load(Assets(R"({"server": {"root": "https://a.invalid/"}})"));
     Settings::Set("server.root", "http://127.0.0.1:8080/");
